@@ -1,0 +1,137 @@
+#include "engine/Core/Loop.h"
+
+#include "engine/Scene/Scene.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Engine::Core
+{
+namespace
+{
+const IWallClock& WallClockOr(const IWallClock* given, std::unique_ptr<IWallClock>& owned)
+{
+    if (given != nullptr)
+    {
+        return *given;
+    }
+    owned = std::make_unique<SystemWallClock>();
+    return *owned;
+}
+} // namespace
+
+Loop::Loop(Scene::Scene& scene, const IClock* clock, const IWallClock* wallClock)
+    : _scene(scene), _clock(clock), _time(WallClockOr(wallClock, _ownedWallClock))
+{
+    if (_clock == nullptr)
+    {
+        _ownedClock = std::make_unique<SteadyClock>();
+        _clock = _ownedClock.get();
+    }
+}
+
+Loop::~Loop() = default;
+
+void Loop::Step(double seconds)
+{
+    // 1. Clocks.
+    _time.Advance(seconds);
+    _scheduler.AdvanceTime(_time.DeltaTime(), _time.UnscaledDeltaTime());
+    // 2. Platform events and work posted from other threads.
+    if (_eventPump)
+    {
+        _eventPump();
+    }
+    _scheduler.DrainPosted();
+    // 3. Pointer events.
+    if (_pointerDispatcher)
+    {
+        _pointerDispatcher();
+    }
+    // 4. Update.
+    _scene.RunStarts();
+    RunEntries(_tickables);
+    _scene.RunUpdates();
+    _scheduler.RunPhase(Async::FramePhase::Update);
+    // 5. and 6.
+    if (_tweenDriver)
+    {
+        _tweenDriver(_time);
+    }
+    if (_animatorDriver)
+    {
+        _animatorDriver(_time);
+    }
+    // 7. Late update.
+    RunEntries(_lateTickables);
+    _scene.RunLateUpdates();
+    _scheduler.RunPhase(Async::FramePhase::LateUpdate);
+    // 8. Render.
+    if (_renderer)
+    {
+        _renderer();
+    }
+    // 9. End of frame.
+    _scheduler.RunPhase(Async::FramePhase::EndOfFrame);
+    _scene.FlushDestroyed();
+}
+
+void Loop::RunFrame()
+{
+    const double now = _clock->NowSeconds();
+    const double delta = _clockStarted ? now - _lastClock : 0.0;
+    _clockStarted = true;
+    _lastClock = now;
+    Step(delta);
+}
+
+void Loop::Run(const std::function<bool()>& keepRunning)
+{
+    while (!_quitRequested && keepRunning())
+    {
+        const double frameStart = _clock->NowSeconds();
+        RunFrame();
+        if (_targetFrameRate > 0)
+        {
+            const double remaining = 1.0 / _targetFrameRate - (_clock->NowSeconds() - frameStart);
+            if (remaining > 0.0)
+            {
+                std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+            }
+        }
+    }
+}
+
+Lifetime::Subscription Loop::AddTickable(Hook tick)
+{
+    return AddTo(_tickables, std::move(tick));
+}
+
+Lifetime::Subscription Loop::AddLateTickable(Hook tick)
+{
+    return AddTo(_lateTickables, std::move(tick));
+}
+
+Lifetime::Subscription Loop::AddTo(std::vector<Entry>& list, Hook tick)
+{
+    const std::uint64_t id = _nextId++;
+    list.push_back({id, std::move(tick)});
+    return Lifetime::Subscription([&list, id] {
+        std::erase_if(list, [id](const Entry& entry) { return entry.Id == id; });
+    });
+}
+
+void Loop::RunEntries(const std::vector<Entry>& list)
+{
+    // A snapshot: ticks may add or remove tickables; a removed one does not run afterwards.
+    const std::vector<Entry> snapshot = list;
+    for (const Entry& entry : snapshot)
+    {
+        if (std::any_of(list.begin(), list.end(), [&entry](const Entry& e) { return e.Id == entry.Id; }))
+        {
+            entry.Tick();
+        }
+    }
+}
+} // namespace Engine::Core

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/Platform/IClipboard.h"
+#include "engine/Platform/LinkOpener.h"
+#include "engine/Platform/RuntimePlatform.h"
+#include "runtime/Lifetime/Subscription.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+// Application-wide services: pause, focus and low-memory notifications (raised by the backend in
+// step 2 of a frame), quitting, the launch URL, the version, opening links, the clipboard, the
+// runtime platform setting, and a forced crash.
+
+namespace Engine::Platform
+{
+class Application
+{
+public:
+    struct Settings
+    {
+        std::string Version = "1.0.0";
+        RuntimePlatform Platform = RuntimePlatform::Android;
+        std::string LaunchUrl;
+    };
+
+    explicit Application(Settings settings, std::unique_ptr<IClipboard> clipboard = nullptr,
+                         std::unique_ptr<ILinkOpener> linkOpener = nullptr);
+
+    // The launch URL from the command line: "--url=<url>" or "--url <url>"; empty without one.
+    static std::string LaunchUrlFromArguments(std::span<const char* const> arguments);
+
+    const std::string& Version() const noexcept { return _settings.Version; }
+    const std::string& LaunchUrl() const noexcept { return _settings.LaunchUrl; }
+    RuntimePlatform Platform() const noexcept { return _settings.Platform; }
+    void SetPlatform(RuntimePlatform platform) noexcept { _settings.Platform = platform; }
+
+    bool IsPaused() const noexcept { return _paused; }
+    bool IsFocused() const noexcept { return _focused; }
+    bool IsLowMemory() const noexcept { return _lowMemory; }
+
+    // Listeners run in the order they subscribed; a repeated state is not raised again.
+    Lifetime::Subscription OnPause(std::function<void(bool)> listener);
+    Lifetime::Subscription OnFocus(std::function<void(bool)> listener);
+    Lifetime::Subscription OnLowMemory(std::function<void()> listener);
+    Lifetime::Subscription OnQuit(std::function<void()> listener);
+    void RaisePause(bool paused);
+    void RaiseFocus(bool focused);
+    void RaiseLowMemory();
+
+    // Runs the quit listeners once and marks the application as quitting; the frame loop stops.
+    void Quit();
+    bool IsQuitRequested() const noexcept { return _quitRequested; }
+
+    bool OpenUrl(const std::string& url) { return _linkOpener->Open(url); }
+    IClipboard& Clipboard() noexcept { return *_clipboard; }
+
+    // Ends the process at once as a fatal error (SIGABRT): no quit listeners, no save, no
+    // unwinding.
+    [[noreturn]] static void ForceCrash();
+
+private:
+    template <typename F>
+    struct Listeners
+    {
+        std::vector<std::pair<std::uint64_t, F>> Entries;
+        Lifetime::Subscription Add(F listener, std::uint64_t id);
+        template <typename... A>
+        void Raise(A... args) const;
+    };
+
+    Settings _settings;
+    std::unique_ptr<IClipboard> _clipboard;
+    std::unique_ptr<ILinkOpener> _linkOpener;
+    Listeners<std::function<void(bool)>> _pauseListeners;
+    Listeners<std::function<void(bool)>> _focusListeners;
+    Listeners<std::function<void()>> _lowMemoryListeners;
+    Listeners<std::function<void()>> _quitListeners;
+    std::uint64_t _nextId = 1;
+    bool _paused = false;
+    bool _focused = true;
+    bool _lowMemory = false;
+    bool _quitRequested = false;
+};
+} // namespace Engine::Platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Text and data files under one folder (assets/Resources), looked up by a relative path without the
+// extension ("LayoutPresets/Easy/3"). A path that is empty, absolute, holds "..", or that resolves
+// (through symbolic links) outside the folder is refused with ResourceError, as is a missing one.
+// When several files share the name, the first in name order is taken.
+
+namespace Engine::Resources
+{
+class ResourceError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ResourceStore
+{
+public:
+    explicit ResourceStore(std::filesystem::path root);
+
+    std::string LoadText(std::string_view path) const;
+    bool Exists(std::string_view path) const;
+    // The file a path names; throws ResourceError.
+    std::filesystem::path Resolve(std::string_view path) const;
+
+private:
+    std::filesystem::path _root;
+};
+} // namespace Engine::Resources
