@@ -1,0 +1,48 @@
+// The four rules of the game, one per kind of destination pile.
+#pragma once
+
+#include "Modules/Match/Interactor/Rules/IMoveRule.h"
+
+#include <array>
+
+namespace Vantrel::Modules::Match::Interactor::Rules
+{
+
+// A King onto an empty desk; otherwise one rank lower and the other colour than a face-up top card. Only the
+// bottom card of the moved run is looked at, and not its face.
+class MoveToDeskRule final : public IMoveRule
+{
+  public:
+    bool CanPerform(const Model::ITable& table, const Model::Move& move, bool isMoveSearch) const override;
+
+  private:
+    std::array<Model::PileType, 3> _allowedSources{Model::PileType::Foundation, Model::PileType::Desk,
+                                                   Model::PileType::Waste};
+};
+
+// A single card from the waste or a desk: an Ace onto an empty foundation, otherwise the same suit one rank
+// higher than the top card. The card's face and place in its source are not looked at.
+class MoveToFoundationRule final : public IMoveRule
+{
+  public:
+    bool CanPerform(const Model::ITable& table, const Model::Move& move, bool isMoveSearch) const override;
+
+  private:
+    std::array<Model::PileType, 2> _allowedSources{Model::PileType::Waste, Model::PileType::Desk};
+};
+
+// The recycle of the waste into the stock; never a destination the search finds.
+class MoveToStockRule final : public IMoveRule
+{
+  public:
+    bool CanPerform(const Model::ITable& table, const Model::Move& move, bool isMoveSearch) const override;
+};
+
+// The stock tap.
+class MoveToWasteRule final : public IMoveRule
+{
+  public:
+    bool CanPerform(const Model::ITable& table, const Model::Move& move, bool isMoveSearch) const override;
+};
+
+} // namespace Vantrel::Modules::Match::Interactor::Rules

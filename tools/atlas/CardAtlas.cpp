@@ -1,0 +1,184 @@
+#include "tools/atlas/CardAtlas.h"
+
+#include "tools/atlas/CardArt.h"
+#include "tools/atlas/CardDesign.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fstream>
+
+namespace Tools::Atlas
+{
+namespace
+{
+using G = CardGeometry;
+
+std::string Join(std::initializer_list<std::string_view> parts)
+{
+    std::string name;
+    for (std::string_view part : parts)
+    {
+        if (!name.empty())
+        {
+            name += '_';
+        }
+        name += part;
+    }
+    return name;
+}
+
+Sprite Centred(std::string name, SpriteGroup group, Image picture)
+{
+    return Sprite{std::move(name), group, std::move(picture), 0.5f, 0.5f, std::nullopt};
+}
+
+const char* GroupName(SpriteGroup group)
+{
+    return group == SpriteGroup::Card ? "card" : "pile";
+}
+} // namespace
+
+std::vector<Sprite> DrawCardSprites(GlyphRenderer& glyphs)
+{
+    CardArt art(glyphs);
+    std::vector<Sprite> sprites;
+    sprites.push_back(Centred("BG_U", SpriteGroup::Card, art.FaceBackground()));
+    sprites.push_back(Centred("Card_Back", SpriteGroup::Card, art.Back()));
+
+    // The rank in the corners only depends on the colour: one sprite serves both suits of a colour.
+    for (const auto& [colourCode, ink] : {std::pair{"R", Palette::Red}, std::pair{"B", Palette::Black}})
+    {
+        for (const RankDesign& rank : RankDesigns)
+        {
+            sprites.push_back(
+                Centred(Join({"TL", colourCode, rank.Code}), SpriteGroup::Card, art.TopRank(rank, ink)));
+            sprites.push_back(
+                Centred(Join({"BR", colourCode, rank.Code}), SpriteGroup::Card, art.BottomRank(rank, ink)));
+        }
+    }
+    for (const SuitDesign& suit : SuitDesigns)
+    {
+        sprites.push_back(Centred(Join({"TR", suit.Code}), SpriteGroup::Card, art.TopSuit(suit)));
+        sprites.push_back(Centred(Join({"BL", suit.Code}), SpriteGroup::Card, art.BottomSuit(suit)));
+    }
+
+    // The middle picture sits below the top marks, but the card skin puts its anchor at the card's
+    // centre: the pivot says where that centre falls on the sprite.
+    const float centreFromMiddleTop = G::CardHeight / 2.0f - G::MiddleTop;
+    const float middlePivotY = 1.0f - centreFromMiddleTop / G::MiddleHeight;
+    const float middlePivotX = (G::CardWidth / 2.0f - G::MiddleLeft) / G::MiddleWidth;
+    for (const SuitDesign& suit : SuitDesigns)
+    {
+        for (const RankDesign& rank : RankDesigns)
+        {
+            sprites.push_back(Sprite{Join({"M", suit.Code, rank.Code}), SpriteGroup::Card,
+                                     art.Middle(rank, suit), middlePivotX, middlePivotY, std::nullopt});
+        }
+    }
+
+    sprites.push_back(Centred("Placeholder_Desk", SpriteGroup::Pile, art.Placeholder("K")));
+    sprites.push_back(Centred("Placeholder_Foundation", SpriteGroup::Pile, art.Placeholder("A")));
+    sprites.push_back(Centred("Placeholder_Stock", SpriteGroup::Pile, art.Placeholder("\u21BB")));
+    sprites.push_back(Centred("Placeholder_Waste", SpriteGroup::Pile, art.Placeholder("")));
+    // Anchored at its top edge: a tableau highlight grows downwards with the pile.
+    constexpr int Border = CardArt::HighlightBorder;
+    sprites.push_back(Sprite{"Highlight", SpriteGroup::Pile, art.Highlight(), 0.5f, 1.0f,
+                             SliceBorder{Border, Border, Border, Border}});
+    return sprites;
+}
+
+CardAtlas PackCardAtlas(std::vector<Sprite> sprites)
+{
+    std::vector<PixelSize> sizes;
+    sizes.reserve(sprites.size());
+    for (const Sprite& sprite : sprites)
+    {
+        sizes.push_back({sprite.Picture.Width(), sprite.Picture.Height()});
+    }
+    const PackedLayout layout = PackShelves(sizes, AtlasWidth, AtlasPadding);
+
+    CardAtlas atlas{Image(layout.Width, layout.Height), G::PixelsPerUnit, {}};
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+    {
+        atlas.Picture.Copy(sprites[i].Picture, layout.Rects[i].X, layout.Rects[i].Y);
+        atlas.Entries.push_back({std::move(sprites[i].Name), sprites[i].Group, layout.Rects[i],
+                                 sprites[i].PivotX, sprites[i].PivotY, sprites[i].Border});
+    }
+    return atlas;
+}
+
+CardAtlas BuildCardAtlas(const std::filesystem::path& fontDirectory)
+{
+    GlyphRenderer glyphs(fontDirectory);
+    return PackCardAtlas(DrawCardSprites(glyphs));
+}
+
+nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
+{
+    nlohmann::ordered_json manifest;
+    manifest["image"] = AtlasImageFile;
+    manifest["width"] = atlas.Picture.Width();
+    manifest["height"] = atlas.Picture.Height();
+    manifest["pixelsPerUnit"] = atlas.PixelsPerUnit;
+    manifest["cardSize"] = {{"x", static_cast<double>(G::CardWidth) / atlas.PixelsPerUnit},
+                            {"y", static_cast<double>(G::CardHeight) / atlas.PixelsPerUnit}};
+    manifest["rectOrigin"] = "top-left";
+    manifest["pivotOrigin"] = "bottom-left";
+    nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
+    for (const AtlasEntry& entry : atlas.Entries)
+    {
+        nlohmann::ordered_json sprite;
+        sprite["name"] = entry.Name;
+        sprite["group"] = GroupName(entry.Group);
+        sprite["rect"] = {{"x", entry.Rect.X}, {"y", entry.Rect.Y}, {"w", entry.Rect.W}, {"h", entry.Rect.H}};
+        sprite["pivot"] = {{"x", entry.PivotX}, {"y", entry.PivotY}};
+        sprite["pixelsPerUnit"] = atlas.PixelsPerUnit;
+        if (entry.Border)
+        {
+            sprite["border"] = {{"left", entry.Border->Left},
+                                {"right", entry.Border->Right},
+                                {"top", entry.Border->Top},
+                                {"bottom", entry.Border->Bottom}};
+        }
+        sprites.push_back(std::move(sprite));
+    }
+    manifest["sprites"] = std::move(sprites);
+    return manifest;
+}
+
+void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory)
+{
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+    {
+        throw AtlasWriteError("cannot create " + directory.string() + ": " + error.message());
+    }
+
+    const Image& picture = atlas.Picture;
+    // SDL only reads the pixels here; the cast drops a const it never writes through.
+    void* pixels = const_cast<std::uint8_t*>(picture.Bytes().data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Width(), picture.Height(), 32,
+                                                              picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr)
+    {
+        throw AtlasWriteError(std::string("cannot wrap the atlas picture: ") + SDL_GetError());
+    }
+    const auto imagePath = directory / AtlasImageFile;
+    const int saved = IMG_SavePNG(surface, imagePath.string().c_str());
+    SDL_FreeSurface(surface);
+    if (saved != 0)
+    {
+        throw AtlasWriteError("cannot write " + imagePath.string() + ": " + IMG_GetError());
+    }
+
+    const auto manifestPath = directory / AtlasManifestFile;
+    std::ofstream out(manifestPath, std::ios::binary | std::ios::trunc);
+    out << MakeManifest(atlas).dump(2) << '\n';
+    out.close();
+    if (!out)
+    {
+        throw AtlasWriteError("cannot write " + manifestPath.string());
+    }
+}
+} // namespace Tools::Atlas
