@@ -3,6 +3,7 @@
 // next to the cost of copying the whole table state once. Heap allocations are counted by replacing the
 // global operator new; steady-state moves, undos and hints should allocate nothing.
 #include "../../tools/deals/DealSet.h"
+#include "bench/support/AllocationCounter.h"
 #include "Game/Layout/FileLayoutResources.h"
 #include "Game/Layout/LayoutConfig.h"
 
@@ -11,34 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
-
-// g++ cannot see that these replacements pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-
-std::atomic<std::size_t> Allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -95,7 +68,7 @@ void CopyTableState(const M::ITable& table, std::vector<CardState>& into)
 void ReportAllocations(benchmark::State& state, std::size_t before)
 {
     state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(Allocations.load() - before) /
+        benchmark::Counter(static_cast<double>(static_cast<std::size_t>(AllocationCounter::Count()) - before) /
                            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
 }
 
@@ -104,7 +77,7 @@ void BM_CopyTableState(benchmark::State& state)
     MidGame game;
     std::vector<CardState> copy;
     copy.reserve(M::DeckSize);
-    const std::size_t before = Allocations.load();
+    const std::size_t before = static_cast<std::size_t>(AllocationCounter::Count());
     for (auto _ : state)
     {
         CopyTableState(game.Match.Table(), copy);
@@ -120,7 +93,7 @@ void BM_Hint(benchmark::State& state)
     const auto strategy = static_cast<M::SearchStrategy>(state.range(0));
     M::Move hint;
     game.Match.TryGetHint(hint, strategy); // warm the buffers
-    const std::size_t before = Allocations.load();
+    const std::size_t before = static_cast<std::size_t>(AllocationCounter::Count());
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(game.Match.TryGetHint(hint, strategy));
@@ -146,7 +119,7 @@ void BM_TapWithSearchAndUndo(benchmark::State& state)
     hint.FindSuitableDestination = true;
     game.Match.PerformMove(hint);
     game.Match.UndoMove();
-    const std::size_t before = Allocations.load();
+    const std::size_t before = static_cast<std::size_t>(AllocationCounter::Count());
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(game.Match.PerformMove(hint).IsSuccess);
@@ -168,10 +141,10 @@ void BM_Undo(benchmark::State& state)
     {
         state.PauseTiming();
         game.Match.PerformMove(hint);
-        const std::size_t before = Allocations.load();
+        const std::size_t before = static_cast<std::size_t>(AllocationCounter::Count());
         state.ResumeTiming();
         benchmark::DoNotOptimize(game.Match.UndoMove().has_value());
-        undoAllocations += Allocations.load() - before;
+        undoAllocations += static_cast<std::size_t>(AllocationCounter::Count()) - before;
     }
     state.counters["allocs/iter"] = static_cast<double>(undoAllocations) /
                                     static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));

@@ -2,10 +2,7 @@
 // manager, next to the same interpolation written as a plain loop. Prints how many times slower
 // the manager is and how many heap allocations a frame makes (the aim is none once running).
 
-// The replaced operator new and delete below pair malloc with free; g++ cannot see that through
-// the inlined standard allocators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "bench/support/AllocationCounter.h"
 #include "runtime/Tween/Tweens.h"
 
 #include <atomic>
@@ -16,31 +13,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<long long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -116,14 +88,14 @@ void TweenManagerFrame(benchmark::State& state)
     std::vector<Card> cards(SequenceCount);
     BuildTable(manager, cards);
     manager.Update(FrameDelta); // every tween starts (captures its start) in the first frame
-    const long long before = g_allocations.load();
+    const long long before = AllocationCounter::Count();
     for (auto _ : state)
     {
         manager.Update(FrameDelta);
         benchmark::DoNotOptimize(cards.data());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = TweenCount;
 }
 BENCHMARK(TweenManagerFrame);
@@ -163,7 +135,7 @@ void PlainLoopFrame(benchmark::State& state)
         sequence.count = tweens.size() - sequence.first;
         sequences.push_back(sequence);
     }
-    const long long before = g_allocations.load();
+    const long long before = AllocationCounter::Count();
     for (auto _ : state)
     {
         for (auto& sequence : sequences)
@@ -194,7 +166,7 @@ void PlainLoopFrame(benchmark::State& state)
         benchmark::DoNotOptimize(cards.data());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = TweenCount;
 }
 BENCHMARK(PlainLoopFrame);

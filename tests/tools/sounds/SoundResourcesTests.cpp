@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -121,7 +122,8 @@ class SoundResourceFiles : public ::testing::Test
   protected:
     static void SetUpTestSuite()
     {
-        Directory = std::filesystem::path(::testing::TempDir()) / "tavik_sound_resources";
+        Directory = std::filesystem::path(::testing::TempDir()) /
+                    ("tavik_sound_resources_" + std::to_string(::getpid()));
         std::filesystem::remove_all(Directory);
         Tools::Sounds::WriteSoundResources(Directory);
         std::ifstream library(Directory / "SoundsLibrary.json");
