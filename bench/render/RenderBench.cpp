@@ -1,0 +1,163 @@
+// Drawing the example table offscreen through the scene renderer, beside the floor of drawing the
+// same 52 card sprites with bare SDL calls. The counters print the ratio of the two (run both) and
+// the texture switches and batches of one frame.
+
+#include "app/examples/TableExample.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Loop.h"
+#include "engine/Rendering/SceneRenderer.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/backends/sdl/SdlRenderDevice.h"
+#include "engine/backends/sdl/SdlSession.h"
+#include "engine/backends/sdl/SdlTextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+using namespace Engine;
+
+namespace
+{
+const std::filesystem::path Resources = std::filesystem::path(VANTREL_BINARY_DIR) / "assets/Resources";
+
+struct Fixture
+{
+    Backends::Sdl::SdlSession Session{{.Offscreen = true, .Audio = false}};
+    std::unique_ptr<Backends::Sdl::SdlRenderDevice> Device =
+        Backends::Sdl::SdlRenderDevice::CreateOffscreen({1280, 720});
+    Backends::Sdl::SdlTextRasterizer Text;
+    Rendering::SpriteAtlas Atlas = Rendering::SpriteAtlas::Load(Resources / "Cards/card_atlas.json", *Device);
+    Platform::Screen Screen;
+    Rendering::SortingLayers Layers;
+    Animation::AnimationDriver Animation;
+    Scene::Scene World;
+    Examples::TableExample Table;
+    std::unique_ptr<Rendering::SceneRenderer> Renderer;
+
+    Fixture()
+    {
+        Screen.SetSize(1280, 720);
+        Table = Examples::BuildTableExample(World, Atlas, Layers, Screen, Animation);
+        Renderer = std::make_unique<Rendering::SceneRenderer>(World, *Device, Layers, &Text);
+    }
+};
+
+
+void BM_ExampleFrameFullRedraw(benchmark::State& state)
+{
+    Fixture fixture;
+    int switches = 0, batches = 0;
+    for (auto _ : state)
+    {
+        fixture.Renderer->Invalidate();
+        fixture.Renderer->RenderFrame();
+        switches = fixture.Renderer->LastFrame().Device.TextureSwitches;
+        batches = fixture.Renderer->LastFrame().Device.Batches;
+    }
+    state.counters["texture_switches"] = switches;
+    state.counters["batches"] = batches;
+    state.counters["items"] = fixture.Renderer->LastFrame().Items;
+}
+
+void BM_ExampleFrameCardDragged(benchmark::State& state)
+{
+    Fixture fixture;
+    fixture.Renderer->RenderFrame();
+    Scene::Transform& card = fixture.Table.Cards[6]->GetTransform();
+    float x = 0.0f;
+    for (auto _ : state)
+    {
+        x = x > 2.0f ? 0.0f : x + 0.05f;
+        card.SetLocalPosition({-1.6f + x, 0.0f, 0.0f});
+        fixture.Renderer->RenderFrame();
+    }
+    state.counters["damage_pixels"] =
+        fixture.Renderer->LastFrame().Damage.W * fixture.Renderer->LastFrame().Damage.H;
+}
+
+void BM_ExampleFrameAtRest(benchmark::State& state)
+{
+    Fixture fixture;
+    fixture.Renderer->RenderFrame();
+    for (int i = 0; i < 120; ++i)
+        fixture.Renderer->RenderFrame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.Renderer->RenderFrame());
+}
+
+// One whole frame of the loop over the table at rest, as the windowed example runs it 60 times a
+// second: clocks, updates, late updates and the renderer's check that nothing changed.
+void BM_ExampleLoopFrameAtRest(benchmark::State& state)
+{
+    Fixture fixture;
+    Core::ManualClock clock;
+    Core::Loop loop(fixture.World, &clock);
+    loop.SetAnimatorDriver([&](const Core::Time& time) {
+        fixture.Animation.Advance(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
+    });
+    loop.SetRenderer([&] { fixture.Renderer->RenderFrame(); });
+    // Past the particle burst, so that the table is still.
+    for (int i = 0; i < 180; ++i)
+        loop.Step(1.0 / 60.0);
+    for (auto _ : state)
+        loop.Step(1.0 / 60.0);
+    state.counters["drawn"] = fixture.Renderer->LastFrame().Drawn ? 1 : 0;
+}
+
+// The floor: the same 52 card backgrounds drawn with SDL_RenderCopy from the atlas texture.
+void BM_Bare52Sprites(benchmark::State& state)
+{
+    Backends::Sdl::SdlSession session{{.Offscreen = true, .Audio = false}};
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    SDL_Texture* atlas = IMG_LoadTexture(renderer, (Resources / "Cards/card_atlas.png").string().c_str());
+    const SDL_Rect source{0, 0, 200, 296};
+    for (auto _ : state)
+    {
+        SDL_SetRenderDrawColor(renderer, 12, 97, 51, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < 52; ++i)
+        {
+            const SDL_Rect target{100 + (i % 13) * 80, 60 + (i / 13) * 150, 102, 151};
+            SDL_RenderCopy(renderer, atlas, &source, &target);
+        }
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyTexture(atlas);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+}
+} // namespace
+
+BENCHMARK(BM_ExampleFrameFullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bare52Sprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleFrameCardDragged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleLoopFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+// Prints the ratio of the layer's full frame to the bare floor after both ran.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    struct Ratio : benchmark::ConsoleReporter
+    {
+        double Layer = 0, Bare = 0;
+        void ReportRuns(const std::vector<Run>& runs) override
+        {
+            ConsoleReporter::ReportRuns(runs);
+            for (const Run& run : runs)
+            {
+                if (run.benchmark_name() == "BM_ExampleFrameFullRedraw")
+                    Layer = run.GetAdjustedRealTime();
+                if (run.benchmark_name() == "BM_Bare52Sprites")
+                    Bare = run.GetAdjustedRealTime();
+            }
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.Layer > 0 && reporter.Bare > 0)
+        std::printf("layer / bare SDL floor: %.2f\n", reporter.Layer / reporter.Bare);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// One frame's drawing as a flat list of textured triangles in screen pixels, in the order they are
+// drawn. Each item belongs to one renderer (its owner id) and carries a hash of everything that
+// decides its pixels, so that two frames can be compared item by item to find what changed.
+
+#include "engine/Rendering/Color.h"
+#include "engine/Rendering/PixelRect.h"
+#include "engine/Rendering/TextureId.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine::Rendering
+{
+// Laid out as the SDL backend's vertex, so a list is handed over without copying.
+struct Vertex
+{
+    float X = 0.0f;
+    float Y = 0.0f;
+    Rgba8 Tint;
+    float U = 0.0f;
+    float V = 0.0f;
+};
+
+enum class BlendMode : std::uint8_t
+{
+    Alpha,
+    Additive,
+    Opaque
+};
+
+struct DrawItem
+{
+    std::uint64_t Owner = 0;
+    TextureId Texture = NoTexture;
+    BlendMode Blend = BlendMode::Alpha;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+    PixelRect Bounds;
+    std::uint64_t Hash = 0;
+};
+
+class DrawList
+{
+public:
+    void Clear();
+
+    // Items are built from quads: BeginItem, one or more AddQuad, EndItem. `contentVersion` is the
+    // texture's version, so that redrawing a texture's contents changes the item's hash.
+    void BeginItem(std::uint64_t owner, TextureId texture, BlendMode blend, std::uint64_t contentVersion);
+    // Corners in the order top-left, top-right, bottom-right, bottom-left of the source region.
+    void AddQuad(const Vertex (&corners)[4]);
+    void EndItem();
+
+    const std::vector<DrawItem>& Items() const noexcept { return _items; }
+    const std::vector<Vertex>& Vertices() const noexcept { return _vertices; }
+    const std::vector<int>& Indices() const noexcept { return _indices; }
+
+private:
+    std::vector<DrawItem> _items;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+    std::uint32_t _itemFirstVertex = 0;
+    std::uint64_t _contentVersion = 0;
+    bool _open = false;
+};
+} // namespace Engine::Rendering

@@ -1,0 +1,60 @@
+#pragma once
+
+// Feeds SDL's events into the engine's input state, once per frame (step 2 of the loop): keys, the
+// mouse or first finger as the one pointer, and the window's quit, resize and expose events as
+// callbacks. Pointer positions are screen pixels from the lower-left corner, as the cameras and
+// raycasters count them: SDL's window points (y down) are scaled to pixels on a high-dpi display
+// and flipped. The input state and screen must outlive the pump.
+
+#include "engine/Math/Vector2.h"
+#include "engine/Rendering/PixelRect.h"
+
+#include <functional>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Engine::Input
+{
+class InputState;
+}
+namespace Engine::Platform
+{
+class Screen;
+}
+
+namespace Engine::Backends::Sdl
+{
+class SdlEventPump
+{
+public:
+    // `window` may be null (offscreen): points then are pixels.
+    SdlEventPump(Input::InputState& input, const Platform::Screen& screen, SDL_Window* window = nullptr);
+
+    std::function<void()> OnQuit;
+    // The window's drawable size in pixels changed.
+    std::function<void(Rendering::PixelSize)> OnResized;
+    // The window's contents were lost and must be drawn again.
+    std::function<void()> OnExposed;
+
+    // Starts the input frame and handles every pending event.
+    void Pump();
+    void Handle(const SDL_Event& event);
+
+private:
+    static constexpr int FullPumpInterval = 20;
+
+    void UpdateScale();
+    // True when the display server has sent nothing SDL has not seen; false when it cannot tell.
+    bool DisplayIsQuiet() const;
+    Math::Vector2 ToScreen(int x, int y) const;
+
+    Input::InputState& _input;
+    const Platform::Screen& _screen;
+    SDL_Window* _window;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    void* _x11Display = nullptr;
+    int _framesSincePump = 0;
+};
+} // namespace Engine::Backends::Sdl

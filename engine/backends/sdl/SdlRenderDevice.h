@@ -1,0 +1,79 @@
+#pragma once
+
+// The render device on SDL's software rasteriser. In a window the screen is the window's own
+// surface (shared with the display server, never uploaded to a GL texture): drawing goes straight
+// there and Present pushes only the damaged rectangle to the display. Offscreen the screen is a
+// render target, there is no window and Present does nothing, so tests and benchmarks draw and read
+// pixels without a display.
+// Needs a live SdlSession; textures belong to the device and die with it.
+
+#include "engine/Rendering/IRenderDevice.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Engine::Backends::Sdl
+{
+class SdlRenderDevice final : public Rendering::IRenderDevice
+{
+public:
+    static std::unique_ptr<SdlRenderDevice> CreateOffscreen(Rendering::PixelSize size);
+    // A resizable, high-dpi aware window.
+    static std::unique_ptr<SdlRenderDevice> CreateWindowed(const std::string& title, Rendering::PixelSize size);
+
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+    ~SdlRenderDevice() override;
+
+    SDL_Window* Window() const noexcept { return _window; }
+    // Adopts a new screen size (the window was resized). The screen's contents are lost: the
+    // caller draws everything again.
+    void Resize(Rendering::PixelSize size);
+
+    Rendering::PixelSize ScreenSize() const override { return _screenSize; }
+    Rendering::TextureId LoadTexture(const std::filesystem::path& file) override;
+    Rendering::TextureId CreateTexture(const Rendering::Image& pixels) override;
+    Rendering::TextureId CreateRenderTarget(Rendering::PixelSize size) override;
+    void UpdateTexture(Rendering::TextureId texture, const Rendering::Image& pixels) override;
+    void DestroyTexture(Rendering::TextureId texture) override;
+    Rendering::PixelSize TextureSize(Rendering::TextureId texture) const override;
+    std::uint64_t TextureVersion(Rendering::TextureId texture) const override;
+    void Draw(Rendering::TextureId target, const Rendering::DrawList& list, const Rendering::PixelRect& clip,
+              std::optional<Rendering::Color> clear) override;
+    Rendering::Image ReadPixels(Rendering::TextureId target, const Rendering::PixelRect& area) override;
+    void Present(const Rendering::PixelRect& damage) override;
+    Rendering::DrawStats LastDrawStats() const override { return _stats; }
+
+private:
+    struct TextureEntry
+    {
+        SDL_Texture* Texture = nullptr;
+        Rendering::PixelSize Size;
+        std::uint64_t Version = 1;
+        bool IsTarget = false;
+    };
+
+    SdlRenderDevice(SDL_Window* window, Rendering::PixelSize size);
+    const TextureEntry& Entry(Rendering::TextureId texture) const;
+    Rendering::TextureId Adopt(SDL_Texture* texture, Rendering::PixelSize size, bool isTarget);
+    SDL_Texture* TargetTexture(Rendering::TextureId target);
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _dummySurface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _screen = nullptr; // offscreen only; in a window the renderer's default target
+
+    Rendering::PixelSize _screenSize;
+    std::unordered_map<Rendering::TextureId, TextureEntry> _textures;
+    Rendering::TextureId _nextId = 1;
+    std::vector<int> _batchIndices;
+    Rendering::DrawStats _stats;
+};
+} // namespace Engine::Backends::Sdl

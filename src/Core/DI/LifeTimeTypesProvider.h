@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Core/DI/ILifeTimeTypesProvider.h"
+#include "runtime/Di/DiContainer.h"
+
+// ILifeTimeTypesProvider over the root container, which owns the provider and outlives it.
+
+namespace Vantrel::Core::DI
+{
+class LifeTimeTypesProvider final : public ILifeTimeTypesProvider
+{
+  public:
+    explicit LifeTimeTypesProvider(Di::DiContainer& container) noexcept : _container(&container) {}
+
+    std::vector<std::shared_ptr<void>> GetAll(Di::TypeId contract) const override
+    {
+        return _container->ResolveAll(contract);
+    }
+
+  private:
+    Di::DiContainer* _container;
+};
+} // namespace Vantrel::Core::DI

@@ -1,0 +1,42 @@
+#include "Core/DynamicInstaller.h"
+
+#include "Core/CoreInstaller.h"
+#include "Core/DI/SignalBusWrapperInstaller.h"
+#include "Core/ExecutionOrderInstaller.h"
+#include "Core/Logger/ULoggerInstaller.h"
+#include "Modules/Storage/StorageModuleInstaller.h"
+#include "Modules/Timer/TimerModuleInstaller.h"
+#include "Modules/ViewModule/ViewModuleInstaller.h"
+
+#include <array>
+
+namespace Vantrel::Core
+{
+namespace
+{
+// The modules in install order. A module that is not built yet keeps its place as a comment.
+constexpr std::array ModuleInstalls{
+    &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>,
+    // DevToolsInstaller
+    // AudioModuleInstaller
+    // VibrationModuleInstaller
+    // ReportingModuleInstaller
+    // MatchModuleInstaller
+    // SettingsModuleInstaller
+    &Modules::Storage::StorageModuleInstaller::Install<>, &Modules::Timer::TimerModuleInstaller::Install<>,
+    &Modules::ViewModule::ViewModuleInstaller::Install<>,
+    // CrashModuleInstaller
+};
+} // namespace
+
+void DynamicInstaller::InstallBindings()
+{
+    Di::DiContainer& container = Container();
+    ExecutionOrderInstaller::Install(container);
+    DI::SignalBusWrapperInstaller::Install(container);
+    for (ModuleInstall install : ModuleInstalls)
+    {
+        install(container);
+    }
+}
+} // namespace Vantrel::Core

@@ -1,0 +1,27 @@
+#include "Core/ExecutionOrderInstaller.h"
+
+#include "Core/Logger/NativeLogTarget.h"
+#include "Core/Logger/ULoggerInitializer.h"
+#include "runtime/Di/LifetimePass.h"
+
+namespace Vantrel::Core
+{
+namespace
+{
+template <typename T> void SetInitializeOrder(Di::DiContainer& container, int order)
+{
+    container.SetExecutionOrder<T>(Di::LifetimePass::Initialize, order);
+}
+} // namespace
+
+void ExecutionOrderInstaller::InstallBindings()
+{
+    Di::DiContainer& container = Container();
+    // Initialize only: the native log target late-disposes at 0, before the signal bus.
+    SetInitializeOrder<Logger::NativeLogTarget>(container, NativeLogTargetOrder);
+    SetInitializeOrder<Logger::ULoggerInitializer>(container, LoggerInitializerOrder);
+    // One line each as they join the container:
+    //   SetInitializeOrder<DevSwitch>(container, DevSwitchOrder);
+    //   SetInitializeOrder<Reporting::InitializeInteractor>(container, ReportingInitializeOrder);
+}
+} // namespace Vantrel::Core

@@ -1,0 +1,25 @@
+#include "Core/Model/ModelRegistry.h"
+
+#include <utility>
+
+namespace Vantrel::Core::Model
+{
+std::vector<RegisteredModel> ModelRegistry::GetModels() const
+{
+    std::vector<RegisteredModel> models;
+    models.reserve(_models.size());
+    for (const Entry& entry : _models)
+    {
+        if (auto instance = entry.Instance.lock())
+        {
+            models.push_back(RegisteredModel{entry.Type, std::move(instance)});
+        }
+    }
+    return models;
+}
+
+void ModelRegistry::AddModel(Di::TypeId type, std::shared_ptr<void> model)
+{
+    _models.push_back(Entry{type, std::move(model)});
+}
+} // namespace Vantrel::Core::Model

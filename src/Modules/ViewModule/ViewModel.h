@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Modules/ViewModule/IController.h"
+
+#include <vector>
+
+// The registered controllers, each once, in the order they registered. The controllers are scene
+// components: the model only points at them, and every controller removes itself when destroyed.
+
+namespace Vantrel::Modules::ViewModule
+{
+struct ViewModel
+{
+    std::vector<IController*> Controllers;
+    int ViewsCounter = 0;
+};
+} // namespace Vantrel::Modules::ViewModule

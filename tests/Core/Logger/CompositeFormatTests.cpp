@@ -1,0 +1,105 @@
+#include "Core/Logger/CompositeFormat.h"
+#include "Extensions/ArgumentErrors.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+using Vantrel::Core::Logger::Format;
+
+struct Card
+{
+    std::string ToString() const { return "[Hearts] Ace"; }
+};
+
+enum class Plain
+{
+    First = 7,
+};
+
+struct FormatCase
+{
+    const char* Name;
+    std::function<std::string()> Run;
+    std::string Expected;
+};
+
+class CompositeFormatTest : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(CompositeFormatTest, WritesTheExpectedText)
+{
+    EXPECT_EQ(GetParam().Run(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompositeFormatTest,
+    testing::Values(FormatCase{"Placeholders", [] { return Format("{1} then {0}", "a", 2); }, "2 then a"},
+                    FormatCase{"RepeatedIndex", [] { return Format("{0}{0}", 'x'); }, "xx"},
+                    FormatCase{"DoubledBraces", [] { return Format("{{{0}}} {{}}", 5); }, "{5} {}"},
+                    FormatCase{"RightAlign", [] { return Format("[{0,5}]", "ab"); }, "[   ab]"},
+                    FormatCase{"LeftAlign", [] { return Format("[{0,-5}]", "ab"); }, "[ab   ]"},
+                    FormatCase{"AlignNeverCuts", [] { return Format("[{0,2}]", "abcd"); }, "[abcd]"},
+                    FormatCase{"AlignWithFormat", [] { return Format("[{0,7:F2}]", 3.14159); }, "[   3.14]"},
+                    FormatCase{"Bools", [] { return Format("{0} {1}", true, false); }, "True False"},
+                    FormatCase{"Negative", [] { return Format("{0}", -42); }, "-42"},
+                    FormatCase{"Int64Min", [] { return Format("{0}", INT64_MIN); }, "-9223372036854775808"},
+                    FormatCase{"Unsigned", [] { return Format("{0}", UINT64_MAX); }, "18446744073709551615"},
+                    FormatCase{"FloatShortest", [] { return Format("{0} {1}", 0.1f, 2.5); }, "0.1 2.5"},
+                    FormatCase{"LargeDoubleExponent", [] { return Format("{0}", 1e20); }, "1E+20"},
+                    FormatCase{"FixedDefault", [] { return Format("{0:F}", 2.0); }, "2.00"},
+                    FormatCase{"FixedPrecision", [] { return Format("{0:F3}", 1.23456); }, "1.235"},
+                    FormatCase{"FixedOnInteger", [] { return Format("{0:F1}", 7); }, "7.0"},
+                    FormatCase{"DecimalDigits", [] { return Format("{0:D2}:{1:D2}", 2, 3); }, "02:03"},
+                    FormatCase{"DecimalNegative", [] { return Format("{0:D3}", -5); }, "-005"},
+                    FormatCase{"Hex", [] { return Format("{0:X4} {1:x}", 255, 255); }, "00FF ff"},
+                    FormatCase{"Grouped", [] { return Format("{0:N0} {1:N2}", 1234567, -1234.5); },
+                               "1,234,567 -1,234.50"},
+                    FormatCase{"Scientific", [] { return Format("{0:E2}", 1234.5); }, "1.23E+003"},
+                    FormatCase{"Percent", [] { return Format("{0:P1}", 0.256); }, "25.6 %"},
+                    FormatCase{"CustomOptionalDigits", [] { return Format("{0:##.##}", 12.345); }, "12.35"},
+                    FormatCase{"CustomTrimsZeros", [] { return Format("{0:##.##}", 3.1); }, "3.1"},
+                    FormatCase{"CustomZeroIsEmpty", [] { return Format("[{0:####}]", 0.0); }, "[]"},
+                    FormatCase{"CustomRequiredDigits", [] { return Format("{0:00.00}", 3.1); }, "03.10"},
+                    FormatCase{"CustomGroups", [] { return Format("{0:#,##0}", 1234567); }, "1,234,567"},
+                    FormatCase{"CustomLiterals", [] { return Format("{0:#0.0 s}", 2.75); }, "2.8 s"},
+                    FormatCase{"FormatIgnoredByText", [] { return Format("{0:F2}", "text"); }, "text"},
+                    FormatCase{"ToStringMember", [] { return Format("card {0}", Card{}); },
+                               "card [Hearts] Ace"},
+                    FormatCase{"EnumWithoutTextForm", [] { return Format("{0}", Plain::First); }, "7"},
+                    FormatCase{"Exception", [] { return Format("{0}", std::runtime_error("boom")); }, "boom"},
+                    FormatCase{"NotANumber", [] { return Format("{0:F2}", std::nan("")); }, "NaN"},
+                    FormatCase{"NoPlaceholders", [] { return Format("plain", 1); }, "plain"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.Name); });
+
+struct BadFormatCase
+{
+    const char* Name;
+    std::function<std::string()> Run;
+};
+
+class CompositeFormatErrorTest : public testing::TestWithParam<BadFormatCase>
+{
+};
+
+TEST_P(CompositeFormatErrorTest, ThrowsFormatError)
+{
+    EXPECT_THROW(GetParam().Run(), Extensions::FormatError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompositeFormatErrorTest,
+    testing::Values(BadFormatCase{"IndexBeyondArguments", [] { return Format("{1}", 1); }},
+                    BadFormatCase{"UnclosedPlaceholder", [] { return Format("{0", 1); }},
+                    BadFormatCase{"LoneClosingBrace", [] { return Format("a } b", 1); }},
+                    BadFormatCase{"NoIndex", [] { return Format("{}", 1); }},
+                    BadFormatCase{"NonNumericIndex", [] { return Format("{x}", 1); }},
+                    BadFormatCase{"AlignmentWithoutNumber", [] { return Format("{0,}", 1); }},
+                    BadFormatCase{"IntegerFormatOnFloat", [] { return Format("{0:D2}", 1.5); }}),
+    [](const testing::TestParamInfo<BadFormatCase>& info) { return std::string(info.param.Name); });
+} // namespace
