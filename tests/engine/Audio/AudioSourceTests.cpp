@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ struct Fixture
 
     Fixture()
     {
-        const auto file = std::filesystem::path(VANTREL_BINARY_DIR) / "test-output/audio-source.wav";
+        const auto file = std::filesystem::path(VANTREL_BINARY_DIR) / "test-output" /
+                          ("audio-source-" + std::to_string(::getpid()) + ".wav");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << "RIFF";
         music = {"music", device.LoadClip(file), 0.5f, "Game"};

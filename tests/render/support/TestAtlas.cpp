@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace TestSupport
 {
@@ -18,7 +20,8 @@ std::filesystem::path OutputFolder()
 
 std::filesystem::path WriteTestAtlas(const std::string& folderName)
 {
-    const auto folder = OutputFolder() / folderName;
+    // Each test runs in a process of its own, in parallel with the others: keep their atlases apart.
+    const auto folder = OutputFolder() / (folderName + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
