@@ -160,14 +160,39 @@ inline void SetSubContainerSource(Binding& binding, DiContainer& child, bool all
 }
 } // namespace Detail
 
-// Returned by Bind<TContracts...>(): choose where the objects come from.
-template <typename... TContracts> class ContractBinder
+// Returned by Bind(std::vector<TypeId>): only sources that need no static type. The typed
+// ContractBinder adds the sources that do.
+class ErasedContractBinder
 {
   public:
-    ContractBinder(DiContainer& container, Detail::Binding& binding)
+    ErasedContractBinder(DiContainer& container, Detail::Binding& binding)
         : _container(&container), _binding(&binding)
     {
     }
+
+    // The child's one object of the requested contract (from the child's own bindings).
+    SubContainerBinder FromSubContainerResolve(DiContainer& child)
+    {
+        Detail::SetSubContainerSource(*_binding, child, false);
+        return SubContainerBinder(*_container, *_binding);
+    }
+    // Every object of the requested contract that the child's own bindings make (maybe none).
+    SubContainerBinder FromSubContainerResolveAll(DiContainer& child)
+    {
+        Detail::SetSubContainerSource(*_binding, child, true);
+        return SubContainerBinder(*_container, *_binding);
+    }
+
+  protected:
+    DiContainer* _container;
+    Detail::Binding* _binding;
+};
+
+// Returned by Bind<TContracts...>(): choose where the objects come from.
+template <typename... TContracts> class ContractBinder : public ErasedContractBinder
+{
+  public:
+    using ErasedContractBinder::ErasedContractBinder;
 
     template <typename TImpl> TypeBinder<TImpl> To()
     {
@@ -221,47 +246,6 @@ template <typename... TContracts> class ContractBinder
             });
         return ObjectBinder<Provided>(*_container, *_binding);
     }
-
-    // The child's one object of the requested contract (from the child's own bindings).
-    SubContainerBinder FromSubContainerResolve(DiContainer& child)
-    {
-        Detail::SetSubContainerSource(*_binding, child, false);
-        return SubContainerBinder(*_container, *_binding);
-    }
-    // Every object of the requested contract that the child's own bindings make (maybe none).
-    SubContainerBinder FromSubContainerResolveAll(DiContainer& child)
-    {
-        Detail::SetSubContainerSource(*_binding, child, true);
-        return SubContainerBinder(*_container, *_binding);
-    }
-
-  private:
-    DiContainer* _container;
-    Detail::Binding* _binding;
 };
 
-// Returned by Bind(std::vector<TypeId>): only sources that need no static type.
-class ErasedContractBinder
-{
-  public:
-    ErasedContractBinder(DiContainer& container, Detail::Binding& binding)
-        : _container(&container), _binding(&binding)
-    {
-    }
-
-    SubContainerBinder FromSubContainerResolve(DiContainer& child)
-    {
-        Detail::SetSubContainerSource(*_binding, child, false);
-        return SubContainerBinder(*_container, *_binding);
-    }
-    SubContainerBinder FromSubContainerResolveAll(DiContainer& child)
-    {
-        Detail::SetSubContainerSource(*_binding, child, true);
-        return SubContainerBinder(*_container, *_binding);
-    }
-
-  private:
-    DiContainer* _container;
-    Detail::Binding* _binding;
-};
 } // namespace Di
