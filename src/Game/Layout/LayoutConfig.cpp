@@ -27,9 +27,23 @@ LayoutCounts LayoutCounts::Parse(std::string_view text)
 }
 
 LayoutConfig::LayoutConfig(LayoutCounts counts, const ILayoutResources& resources, IRandomSource& random,
-                           IUniqueEasyLayoutIdGenerator& easyGenerator)
-    : _counts(counts), _resources(&resources), _random(&random), _uniqueEasyLayoutGenerator(&easyGenerator)
+                           IUniqueEasyLayoutIdGenerator& easyGenerator,
+                           const Core::DevOptions::GameOptions* options)
+    : _counts(counts), _resources(&resources), _random(&random), _uniqueEasyLayoutGenerator(&easyGenerator),
+      _options(options)
 {
+}
+
+LayoutConfig::LayoutConfig(std::shared_ptr<const ILayoutResources> resources,
+                           std::shared_ptr<IRandomSource> random,
+                           std::shared_ptr<IUniqueEasyLayoutIdGenerator> easyGenerator,
+                           std::shared_ptr<const Core::DevOptions::GameOptions> options, LayoutCounts counts)
+    : LayoutConfig(counts, *resources, *random, *easyGenerator, options.get())
+{
+    _ownedResources = std::move(resources);
+    _ownedRandom = std::move(random);
+    _ownedGenerator = std::move(easyGenerator);
+    _ownedOptions = std::move(options);
 }
 
 bool LayoutConfig::Matches(std::string_view prefix, std::string_view id, int count)
@@ -75,6 +89,10 @@ bool LayoutConfig::IsLayoutExists(std::string_view id) const
 
 std::pair<std::string, std::optional<std::string>> LayoutConfig::GetRandom(LayoutDifficulty difficulty)
 {
+    if (_options != nullptr)
+    {
+        difficulty = _options->RandomLayoutsDifficulty(difficulty);
+    }
     std::string id;
     switch (difficulty)
     {

@@ -1,5 +1,9 @@
 #include "Game/Layout/LayoutProvider.h"
 
+#include "Modules/Match/Interactor/ULoggerMatchLog.h"
+
+#include <exception>
+
 namespace Vantrel::Game::Layout
 {
 
@@ -41,7 +45,39 @@ M::CardsLayout LayoutProvider::Convert(std::string_view id, const RawLayout& lay
     return converted;
 }
 
-M::CardsLayout LayoutProvider::Provide(std::string_view id)
+LayoutProvider::LayoutProvider(std::shared_ptr<ILayoutConfig> manifest,
+                               std::shared_ptr<Core::Logger::IULogger> logger)
+    : _ownedManifest(std::move(manifest)),
+      _ownedLogger(std::make_unique<Modules::Match::Interactor::ULoggerMatchLog>(std::move(logger))),
+      _logger(_ownedLogger.get()), _manifest(_ownedManifest.get())
+{
+}
+
+Async::Task<M::CardsLayout> LayoutProvider::Provide(std::string id)
+{
+    try
+    {
+        return Async::Task<M::CardsLayout>::FromResult(ProvideNow(id));
+    }
+    catch (...)
+    {
+        return Async::Task<M::CardsLayout>::FromException(std::current_exception());
+    }
+}
+
+Async::Task<M::CardsLayout> LayoutProvider::ProvideRandom(LayoutDifficulty difficulty)
+{
+    try
+    {
+        return Async::Task<M::CardsLayout>::FromResult(ProvideRandomNow(difficulty));
+    }
+    catch (...)
+    {
+        return Async::Task<M::CardsLayout>::FromException(std::current_exception());
+    }
+}
+
+M::CardsLayout LayoutProvider::ProvideNow(std::string_view id)
 {
     if (const auto text = _manifest->Get(id))
     {
@@ -52,14 +88,14 @@ M::CardsLayout LayoutProvider::Provide(std::string_view id)
         catch (const LayoutError& error)
         {
             _logger->Error(std::string(error.what()) + ". Fallback on random layout.");
-            return ProvideRandom(LayoutDifficulty::Regular);
+            return ProvideRandomNow(LayoutDifficulty::Regular);
         }
     }
     _logger->Error("There is no layout with id " + std::string(id) + ". Fallback on random layout.");
-    return ProvideRandom(LayoutDifficulty::Regular);
+    return ProvideRandomNow(LayoutDifficulty::Regular);
 }
 
-M::CardsLayout LayoutProvider::ProvideRandom(LayoutDifficulty difficulty)
+M::CardsLayout LayoutProvider::ProvideRandomNow(LayoutDifficulty difficulty)
 {
     auto [id, text] = _manifest->GetRandom(difficulty);
     if (!text.has_value())

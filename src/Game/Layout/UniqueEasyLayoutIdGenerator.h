@@ -3,6 +3,10 @@
 #pragma once
 
 #include "Game/Layout/LayoutSources.h"
+#include "Game/Layout/StorageIntListStore.h"
+#include "runtime/Di/Inject.h"
+
+#include <memory>
 
 namespace Vantrel::Game::Layout
 {
@@ -19,15 +23,27 @@ class UniqueEasyLayoutIdGenerator final : public IUniqueEasyLayoutIdGenerator
   public:
     static constexpr std::string_view OrderKey = "easy_matches_order";
 
+    using Dependencies = Di::Inject<Modules::Storage::IStorageModule, IRandomSource>;
+
     // Both must outlive the generator.
     UniqueEasyLayoutIdGenerator(IIntListStore& storage, IRandomSource& random)
         : _storage(&storage), _random(&random)
+    {
+    }
+    // The container's form: the order is kept by the storage module.
+    UniqueEasyLayoutIdGenerator(std::shared_ptr<Modules::Storage::IStorageModule> storage,
+                                std::shared_ptr<IRandomSource> random)
+        : _ownedStorage(std::make_shared<StorageIntListStore>(std::move(storage))),
+          _ownedRandom(std::move(random)), _storage(_ownedStorage.get()), _random(_ownedRandom.get())
     {
     }
 
     int Generate(int totalLayoutsAmount, int requiredLayoutsAmount) override;
 
   private:
+    // Held only when the container made the generator.
+    std::shared_ptr<IIntListStore> _ownedStorage;
+    std::shared_ptr<IRandomSource> _ownedRandom;
     IIntListStore* _storage;
     IRandomSource* _random;
 };

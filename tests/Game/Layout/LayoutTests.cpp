@@ -1,5 +1,8 @@
 #include "Game/Layout/FileLayoutResources.h"
 #include "Game/Layout/LayoutProvider.h"
+#include "Game/Layout/ResourceLayoutResources.h"
+#include "Modules/Storage/IStorageModule.h"
+#include "engine/Core/Clock.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -212,20 +215,20 @@ TEST(LayoutProvider, UnknownOrInvalidDealFallsBackOnARandomRegularDeal)
         Preset("broken", R"(,{"Suit":0,"Rank":0,"IsOpened":true})");
     catalogue.Random.Next = 3;
 
-    const auto unknown = catalogue.Provider.Provide("easy_77");
+    const auto unknown = catalogue.Provider.ProvideNow("easy_77");
     EXPECT_EQ(unknown.Id, "regular_3");
     EXPECT_EQ(unknown.RawId, "raw_regular_3");
     ASSERT_EQ(catalogue.Log.Lines.size(), 1u);
     EXPECT_EQ(catalogue.Log.Lines[0], "E There is no layout with id easy_77. Fallback on random layout.");
 
-    const auto invalid = catalogue.Provider.Provide("easy_2");
+    const auto invalid = catalogue.Provider.ProvideNow("easy_2");
     EXPECT_EQ(invalid.Id, "regular_3");
     ASSERT_EQ(catalogue.Log.Lines.size(), 2u);
     EXPECT_NE(catalogue.Log.Lines[1].find("Deal easy_2: the card [Diamonds] King is dealt twice"),
               std::string::npos);
 
     catalogue.Random.Next = 4;
-    EXPECT_THROW(catalogue.Provider.ProvideRandom(LayoutDifficulty::Regular), LayoutError);
+    EXPECT_THROW(catalogue.Provider.ProvideRandomNow(LayoutDifficulty::Regular), LayoutError);
     EXPECT_THROW(catalogue.Config.GetRandom(static_cast<LayoutDifficulty>(5)), std::out_of_range);
 }
 
@@ -233,7 +236,7 @@ TEST(LayoutProvider, ConvertsEveryPileWithItsIds)
 {
     Catalogue catalogue;
     catalogue.Resources.Files["LayoutPresets/Debug/debug_1"] = Preset("raw");
-    const auto layout = catalogue.Provider.Provide("debug_1");
+    const auto layout = catalogue.Provider.ProvideNow("debug_1");
     EXPECT_EQ(layout.Id, "debug_1");
     ASSERT_EQ(layout.Desks.size(), 7u);
     ASSERT_EQ(layout.Foundations.size(), 4u);
@@ -303,6 +306,91 @@ TEST(FileLayoutResources, ReadsJsonUnderItsRootAndRefusesPathsOutside)
     const auto counts = LayoutCounts::Parse(*resources.LoadText("LayoutConfig"));
     EXPECT_GT(counts.RegularLayoutsAmount, 0);
     EXPECT_THROW(LayoutCounts::Parse(R"({"DebugLayoutsAmount":1})"), LayoutError);
+}
+
+class TextStorageModule final : public Modules::Storage::IStorageModule
+{
+  public:
+    bool Remove(const std::string& key) override { return Texts.erase(key) > 0; }
+    void SetValue(const std::string& key, const Modules::Storage::IStoredValue& value) override
+    {
+        Texts[key] = value.Write(_zone);
+    }
+    bool TryGetValue(const std::string& key, Modules::Storage::IStoredValue& value) override
+    {
+        const auto found = Texts.find(key);
+        if (found == Texts.end())
+        {
+            value.SetDefault();
+            return false;
+        }
+        // As the storage module does: a text that does not read as the type is absent.
+        try
+        {
+            value.Read(found->second, _zone);
+            return true;
+        }
+        catch (const std::exception&)
+        {
+            value.SetDefault();
+            return false;
+        }
+    }
+    void Flush() override {}
+    std::map<std::string, std::string> Texts;
+
+  private:
+    Engine::Core::ManualWallClock _zone;
+};
+
+TEST(UniqueEasyLayoutIdGenerator, KeepsTheOrderInTheStorageModuleAsAJsonList)
+{
+    auto storage = std::make_shared<TextStorageModule>();
+    storage->Texts["easy_matches_order"] = "[7,2,5]";
+    UniqueEasyLayoutIdGenerator generator(storage, std::make_shared<ScriptedRandom>());
+    EXPECT_EQ(generator.Generate(10, 3), 5);
+    EXPECT_EQ(storage->Texts["easy_matches_order"], "[7,2]");
+    storage->Texts["easy_matches_order"] = "\"damaged\"";
+    const int drawn = generator.Generate(10, 3);
+    EXPECT_GE(drawn, 0);
+    EXPECT_LT(drawn, 10);
+    EXPECT_EQ(std::count(storage->Texts["easy_matches_order"].begin(),
+                         storage->Texts["easy_matches_order"].end(), ','),
+              1)
+        << "a list that does not read is drawn afresh: " << storage->Texts["easy_matches_order"];
+}
+
+class RecordingULogger final : public Core::Logger::IULogger
+{
+  public:
+    const std::string& LoggerName() const override { return _name; }
+    bool IsEnabled(Core::Logger::LogLevel) const override { return true; }
+    void Log(Core::Logger::LogLevel, const std::exception*, std::string_view format,
+             Core::Logger::FormatArgs) override
+    {
+        Lines.emplace_back(format);
+    }
+    std::vector<std::string> Lines;
+
+  private:
+    std::string _name = "Test";
+};
+
+TEST(ResourceLayoutResources, AMissingPresetIsAPlainMiss)
+{
+    auto log = std::make_shared<RecordingULogger>();
+    ResourceLayoutResources resources(std::make_shared<Engine::Resources::ResourceStore>(
+                                          std::filesystem::path(VANTREL_SOURCE_DIR) / "assets" / "Resources"),
+                                      log);
+    const auto shipped = resources.LoadText("LayoutPresets/Easy/easy_0");
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_EQ(PresetReader::Read(*shipped, "easy_0").CardsAtTableaus.size(), 7u);
+    for (const char* path :
+         {"LayoutPresets/Easy/easy_999", "LayoutPresets/Debug/easy_0", "../LayoutConfig", ""})
+    {
+        EXPECT_FALSE(resources.LoadText(path).has_value()) << path;
+    }
+    EXPECT_TRUE(log->Lines.empty());
 }
 
 } // namespace

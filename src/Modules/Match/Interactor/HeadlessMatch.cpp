@@ -22,7 +22,7 @@ void HeadlessMatch::Start(const Model::CardsLayout& layout, bool isScorable)
     _model.Table = _tableFactory.CreateFromLayout(layout);
     _model.LayoutId = layout.Id;
     _model.LayoutRawId = layout.RawId;
-    _model.Timer = _matchClock;
+    _model.Clock = _matchClock;
     _model.IsMatchStarted = true;
     _model.WinCondition = &_winCondition;
     _model.Score = 0;

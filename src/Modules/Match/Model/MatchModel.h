@@ -8,7 +8,9 @@
 #include "Modules/Match/Interactor/WinConditions/AllCardsInFoundationsWinCondition.h"
 #include "Modules/Match/Model/IMatchClock.h"
 #include "Modules/Match/Model/MoveHistory.h"
+#include "Modules/Match/Model/ObservableValue.h"
 #include "Modules/Match/Model/Table.h"
+#include "Modules/Timer/IEndlessTimer.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +30,7 @@ class MoveModel
     MoveHistory History;
     // Entry n made result n of History.
     std::vector<Interactor::MoveCommands::AnyMoveCommand> CommandHistory;
-    int MovesCount = 0;
+    ObservableValue<int> MovesCount;
 };
 
 class MatchModel
@@ -38,12 +40,25 @@ class MatchModel
     std::unique_ptr<ITable> Table;
     std::string LayoutId;
     std::string LayoutRawId;
-    // The match stopwatch; owned by whoever created it (the timer module), absent before the first start.
-    const IMatchClock* Timer = nullptr;
+    // The match stopwatch of the timer module, when the match module runs the match; absent before the
+    // first start and in headless play.
+    std::shared_ptr<Modules::Timer::IEndlessTimer> Timer;
+    // The clock of headless play, read when there is no Timer; it must outlive its use here.
+    const IMatchClock* Clock = nullptr;
     MoveModel Move;
-    int Score = 0;
+    ObservableValue<int> Score;
     bool IsMatchStarted = false;
     const Interactor::WinConditions::IWinCondition* WinCondition = nullptr;
+
+    // Seconds of match time: the stopwatch's whole seconds, else the headless clock, else 0.
+    double ClockTime() const
+    {
+        if (Timer != nullptr)
+        {
+            return static_cast<double>(Timer->Time().Value().count());
+        }
+        return Clock != nullptr ? Clock->Time() : 0.0;
+    }
 };
 
 } // namespace Vantrel::Modules::Match::Model

@@ -1,5 +1,6 @@
 #include "Modules/Match/Score/Interactor/ScoreInteractor.h"
 
+#include "Game/Extensions/TimerExtensions.h"
 #include "Modules/Match/Model/MoveRecordExtensions.h"
 
 #include <algorithm>
@@ -28,13 +29,54 @@ int ScoreInteractor::TimeBonus(double clockSeconds)
 
 int ScoreInteractor::GetTotalScore() const
 {
-    const double clock = _model->Timer != nullptr ? _model->Timer->Time() : 0.0;
-    return _model->Score + TimeBonus(clock);
+    return _model->Score + TimeBonus(_model->ClockTime());
+}
+
+ScoreInteractor::~ScoreInteractor()
+{
+    try
+    {
+        StopTimePenalty();
+    }
+    catch (...)
+    {
+        // Nothing else waits on the loop's token; a failure while it ends changes nothing here.
+    }
 }
 
 void ScoreInteractor::Initialize()
 {
+    StopTimePenalty();
     _nextPenaltySecond = 0;
+    if (_model->Timer != nullptr)
+    {
+        _timePenalty = Async::CancellationTokenSource();
+        RunTimePenalty(_model->Timer, this, _timePenalty.Token()).Forget();
+    }
+}
+
+void ScoreInteractor::StopTimePenalty()
+{
+    // Disposing alone would leave the token uncancelled and the loop waiting.
+    _timePenalty.Cancel();
+    _timePenalty.Dispose();
+}
+
+Async::Task<> ScoreInteractor::RunTimePenalty(std::shared_ptr<Modules::Timer::ITimer> clock,
+                                              ScoreInteractor* score, Async::CancellationToken token)
+{
+    auto reader = Game::Extensions::TimerExtensions::EveryXSeconds(std::move(clock), TimePenaltyPeriod)
+                      .GetReader(token);
+    while (true)
+    {
+        bool hasNext = co_await reader.MoveNext();
+        if (!hasNext)
+        {
+            break;
+        }
+        score->ApplyTimePenalty(static_cast<double>(reader.Current().count()));
+    }
+    co_await reader.DisposeAsync();
 }
 
 void ScoreInteractor::ApplyScore(MoveResult& result)
@@ -52,7 +94,7 @@ void ScoreInteractor::ApplyScore(MoveResult& result)
     }
     if (result.Type == MoveType::StockFlip)
     {
-        points -= std::min(_model->Score, -ScorePoints::StockFlip);
+        points -= std::min(_model->Score.Value(), -ScorePoints::StockFlip);
     }
     if (IsFrom(result, PileType::Waste) && IsTo(result, PileType::Desk))
     {
@@ -82,7 +124,7 @@ void ScoreInteractor::ApplyTimePenalty(double clockSeconds)
     while (_nextPenaltySecond <= reached)
     {
         ChangeScore(ScorePoints::Every10Seconds);
-        _nextPenaltySecond += 10;
+        _nextPenaltySecond += TimePenaltyPeriod;
     }
 }
 
