@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Scene.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -51,7 +50,7 @@ void Loop::Step(double seconds)
     }
     // 4. Update.
     _scene.RunStarts();
-    RunEntries(_tickables);
+    _tickables.Invoke();
     _scene.RunUpdates();
     _scheduler.RunPhase(Async::FramePhase::Update);
     // 5. and 6.
@@ -64,7 +63,7 @@ void Loop::Step(double seconds)
         _animatorDriver(_time);
     }
     // 7. Late update.
-    RunEntries(_lateTickables);
+    _lateTickables.Invoke();
     _scene.RunLateUpdates();
     _scheduler.RunPhase(Async::FramePhase::LateUpdate);
     // 8. Render.
@@ -105,33 +104,11 @@ void Loop::Run(const std::function<bool()>& keepRunning)
 
 Lifetime::Subscription Loop::AddTickable(Hook tick)
 {
-    return AddTo(_tickables, std::move(tick));
+    return _tickables.Subscribe(std::move(tick));
 }
 
 Lifetime::Subscription Loop::AddLateTickable(Hook tick)
 {
-    return AddTo(_lateTickables, std::move(tick));
-}
-
-Lifetime::Subscription Loop::AddTo(std::vector<Entry>& list, Hook tick)
-{
-    const std::uint64_t id = _nextId++;
-    list.push_back({id, std::move(tick)});
-    return Lifetime::Subscription([&list, id] {
-        std::erase_if(list, [id](const Entry& entry) { return entry.Id == id; });
-    });
-}
-
-void Loop::RunEntries(const std::vector<Entry>& list)
-{
-    // A snapshot: ticks may add or remove tickables; a removed one does not run afterwards.
-    const std::vector<Entry> snapshot = list;
-    for (const Entry& entry : snapshot)
-    {
-        if (std::any_of(list.begin(), list.end(), [&entry](const Entry& e) { return e.Id == entry.Id; }))
-        {
-            entry.Tick();
-        }
-    }
+    return _lateTickables.Subscribe(std::move(tick));
 }
 } // namespace Engine::Core

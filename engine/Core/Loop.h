@@ -3,6 +3,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Time.h"
 #include "runtime/Async/FrameScheduler.h"
+#include "runtime/Lifetime/CallbackList.h"
 #include "runtime/Lifetime/Subscription.h"
 
 #include <cstdint>
@@ -78,14 +79,6 @@ public:
     Lifetime::Subscription AddLateTickable(Hook tick);
 
 private:
-    struct Entry
-    {
-        std::uint64_t Id;
-        Hook Tick;
-    };
-    Lifetime::Subscription AddTo(std::vector<Entry>& list, Hook tick);
-    static void RunEntries(const std::vector<Entry>& list);
-
     Scene::Scene& _scene;
     std::unique_ptr<IClock> _ownedClock;
     std::unique_ptr<IWallClock> _ownedWallClock;
@@ -102,8 +95,7 @@ private:
     TimedHook _tweenDriver;
     TimedHook _animatorDriver;
     Hook _renderer;
-    std::vector<Entry> _tickables;
-    std::vector<Entry> _lateTickables;
-    std::uint64_t _nextId = 1;
+    Lifetime::CallbackList<> _tickables;
+    Lifetime::CallbackList<> _lateTickables;
 };
 } // namespace Engine::Core

@@ -1,13 +1,12 @@
 #include "engine/Graph/EventBus.h"
 
-#include <algorithm>
-
 namespace Engine::Graph
 {
 EventBus::HandlerId EventBus::Register(const EventHook& hook, Handler handler)
 {
     const auto id = _nextId++;
-    _handlers[hook].push_back({id, std::move(handler)});
+    auto& handlers = _handlers[hook];
+    handlers.Ids.emplace(id, handlers.List.Add(std::move(handler)));
     return id;
 }
 
@@ -18,14 +17,16 @@ bool EventBus::Unregister(const EventHook& hook, HandlerId id)
     {
         return false;
     }
-    auto& entries = found->second;
-    auto entry = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.Id == id; });
-    if (entry == entries.end())
+    auto& handlers = found->second;
+    const auto entry = handlers.Ids.find(id);
+    if (entry == handlers.Ids.end())
     {
         return false;
     }
-    entries.erase(entry);
-    if (entries.empty())
+    handlers.List.Remove(entry->second);
+    handlers.Ids.erase(entry);
+    // Safe inside Trigger: the list's invocation keeps what it still has to call.
+    if (handlers.Ids.empty())
     {
         _handlers.erase(found);
     }
@@ -40,33 +41,16 @@ Lifetime::Subscription EventBus::Subscribe(const EventHook& hook, Handler handle
 
 void EventBus::Trigger(const EventHook& hook, const CustomEventArgs& args)
 {
-    auto found = _handlers.find(hook);
-    if (found == _handlers.end())
+    const auto found = _handlers.find(hook);
+    if (found != _handlers.end())
     {
-        return;
-    }
-    // Handlers may change the list while they run: call from a copy, skipping removed ones.
-    std::vector<Entry> snapshot = found->second;
-    for (const auto& entry : snapshot)
-    {
-        auto current = _handlers.find(hook);
-        if (current == _handlers.end())
-        {
-            return;
-        }
-        const auto& entries = current->second;
-        const bool registered =
-            std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.Id == entry.Id; });
-        if (registered)
-        {
-            entry.Callback(args);
-        }
+        found->second.List.Invoke(args);
     }
 }
 
 std::size_t EventBus::HandlerCount(const EventHook& hook) const
 {
-    auto found = _handlers.find(hook);
-    return found == _handlers.end() ? 0 : found->second.size();
+    const auto found = _handlers.find(hook);
+    return found == _handlers.end() ? 0 : found->second.Ids.size();
 }
 } // namespace Engine::Graph

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Graph/CustomEventArgs.h"
+#include "runtime/Lifetime/CallbackList.h"
 #include "runtime/Lifetime/Subscription.h"
 
 #include <cstdint>
@@ -48,13 +49,16 @@ class EventBus
     std::size_t HandlerCount(const EventHook& hook) const;
 
   private:
-    struct Entry
+    using Handlers = Lifetime::CallbackList<const CustomEventArgs&>;
+
+    // Ids are unique across hooks; each hook's list maps them to its own.
+    struct HookHandlers
     {
-        HandlerId Id = 0;
-        Handler Callback;
+        Handlers List;
+        std::map<HandlerId, Handlers::Id> Ids;
     };
 
-    std::map<EventHook, std::vector<Entry>> _handlers;
+    std::map<EventHook, HookHandlers> _handlers;
     HandlerId _nextId = 1;
 };
 } // namespace Engine::Graph

@@ -1,32 +1,10 @@
 #include "engine/Platform/Application.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 namespace Engine::Platform
 {
-template <typename F>
-Lifetime::Subscription Application::Listeners<F>::Add(F listener, std::uint64_t id)
-{
-    Entries.emplace_back(id, std::move(listener));
-    return Lifetime::Subscription([this, id] {
-        std::erase_if(Entries, [id](const auto& entry) { return entry.first == id; });
-    });
-}
-
-template <typename F>
-template <typename... A>
-void Application::Listeners<F>::Raise(A... args) const
-{
-    // A snapshot, so that listeners may unsubscribe while being called.
-    const auto snapshot = Entries;
-    for (const auto& [id, listener] : snapshot)
-    {
-        listener(args...);
-    }
-}
-
 Application::Application(Settings settings, std::unique_ptr<IClipboard> clipboard,
                          std::unique_ptr<ILinkOpener> linkOpener)
     : _settings(std::move(settings)), _clipboard(std::move(clipboard)), _linkOpener(std::move(linkOpener))
@@ -61,22 +39,22 @@ std::string Application::LaunchUrlFromArguments(std::span<const char* const> arg
 
 Lifetime::Subscription Application::OnPause(std::function<void(bool)> listener)
 {
-    return _pauseListeners.Add(std::move(listener), _nextId++);
+    return _pauseListeners.Subscribe(std::move(listener));
 }
 
 Lifetime::Subscription Application::OnFocus(std::function<void(bool)> listener)
 {
-    return _focusListeners.Add(std::move(listener), _nextId++);
+    return _focusListeners.Subscribe(std::move(listener));
 }
 
 Lifetime::Subscription Application::OnLowMemory(std::function<void()> listener)
 {
-    return _lowMemoryListeners.Add(std::move(listener), _nextId++);
+    return _lowMemoryListeners.Subscribe(std::move(listener));
 }
 
 Lifetime::Subscription Application::OnQuit(std::function<void()> listener)
 {
-    return _quitListeners.Add(std::move(listener), _nextId++);
+    return _quitListeners.Subscribe(std::move(listener));
 }
 
 void Application::RaisePause(bool paused)
@@ -86,7 +64,7 @@ void Application::RaisePause(bool paused)
         return;
     }
     _paused = paused;
-    _pauseListeners.Raise(paused);
+    _pauseListeners.Invoke(paused);
 }
 
 void Application::RaiseFocus(bool focused)
@@ -96,13 +74,13 @@ void Application::RaiseFocus(bool focused)
         return;
     }
     _focused = focused;
-    _focusListeners.Raise(focused);
+    _focusListeners.Invoke(focused);
 }
 
 void Application::RaiseLowMemory()
 {
     _lowMemory = true;
-    _lowMemoryListeners.Raise();
+    _lowMemoryListeners.Invoke();
 }
 
 void Application::Quit()
@@ -112,7 +90,7 @@ void Application::Quit()
         return;
     }
     _quitRequested = true;
-    _quitListeners.Raise();
+    _quitListeners.Invoke();
 }
 
 void Application::ForceCrash()

@@ -3,6 +3,7 @@
 #include "engine/Platform/IClipboard.h"
 #include "engine/Platform/LinkOpener.h"
 #include "engine/Platform/RuntimePlatform.h"
+#include "runtime/Lifetime/CallbackList.h"
 #include "runtime/Lifetime/Subscription.h"
 
 #include <cstdint>
@@ -64,23 +65,13 @@ public:
     [[noreturn]] static void ForceCrash();
 
 private:
-    template <typename F>
-    struct Listeners
-    {
-        std::vector<std::pair<std::uint64_t, F>> Entries;
-        Lifetime::Subscription Add(F listener, std::uint64_t id);
-        template <typename... A>
-        void Raise(A... args) const;
-    };
-
     Settings _settings;
     std::unique_ptr<IClipboard> _clipboard;
     std::unique_ptr<ILinkOpener> _linkOpener;
-    Listeners<std::function<void(bool)>> _pauseListeners;
-    Listeners<std::function<void(bool)>> _focusListeners;
-    Listeners<std::function<void()>> _lowMemoryListeners;
-    Listeners<std::function<void()>> _quitListeners;
-    std::uint64_t _nextId = 1;
+    Lifetime::CallbackList<bool> _pauseListeners;
+    Lifetime::CallbackList<bool> _focusListeners;
+    Lifetime::CallbackList<> _lowMemoryListeners;
+    Lifetime::CallbackList<> _quitListeners;
     bool _paused = false;
     bool _focused = true;
     bool _lowMemory = false;

@@ -83,11 +83,7 @@ bool Scene::SendMessage(std::string_view objectName, std::string_view message, c
 
 Lifetime::Subscription Scene::SubscribeDestroyed(std::function<void(GameObject&)> listener)
 {
-    const std::uint64_t id = _nextListenerId++;
-    _destroyedListeners.emplace_back(id, std::move(listener));
-    return Lifetime::Subscription([this, id] {
-        std::erase_if(_destroyedListeners, [id](const auto& entry) { return entry.first == id; });
-    });
+    return _destroyedListeners.Subscribe(std::move(listener));
 }
 
 void Scene::Attach(Component& component)
@@ -306,11 +302,7 @@ void Scene::FlushDestroyed()
 
         for (GameObject* object : dyingObjects)
         {
-            const auto listeners = _destroyedListeners;
-            for (const auto& [id, listener] : listeners)
-            {
-                listener(*object);
-            }
+            _destroyedListeners.Invoke(*object);
         }
         // Components destroyed on their own (their object lives on) are freed here.
         for (Component* component : dying)

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Layers.h"
+#include "runtime/Lifetime/CallbackList.h"
 #include "runtime/Lifetime/Subscription.h"
 
 #include <cstdint>
@@ -101,8 +102,7 @@ private:
     std::vector<Component*> _batched;
     std::vector<GameObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;
-    std::vector<std::pair<std::uint64_t, std::function<void(GameObject&)>>> _destroyedListeners;
-    std::uint64_t _nextListenerId = 1;
+    Lifetime::CallbackList<GameObject&> _destroyedListeners;
     Injector _injector;
     LayerNames _layers;
     int _batchDepth = 0;

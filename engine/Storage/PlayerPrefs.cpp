@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -35,6 +38,32 @@ void WriteAll(int fd, const std::string& text, const std::filesystem::path& path
         }
         written += static_cast<std::size_t>(n);
     }
+}
+
+// A number outside the type's range is damage, not a value: narrowing it would wrap, or for a
+// float be undefined.
+bool FitsInt(const nlohmann::json& number)
+{
+    if (number.is_number_unsigned())
+    {
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    if (!number.is_number_integer())
+    {
+        return false;
+    }
+    const auto value = number.get<std::int64_t>();
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& number)
+{
+    if (!number.is_number())
+    {
+        return false;
+    }
+    const double value = number.get<double>();
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 void SyncFolder(const std::filesystem::path& folder)
@@ -173,8 +202,9 @@ void PlayerPrefs::Load()
         return;
     }
     const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object() || document.value("format", "") != FormatName ||
-        !document.contains("values") || !document["values"].is_object())
+    // value() would throw on a "format" that is not text, so the type is checked first.
+    if (document.is_discarded() || !document.is_object() || !document.contains("format") ||
+        document["format"] != FormatName || !document.contains("values") || !document["values"].is_object())
     {
         MoveAside("it is not a preferences file");
         return;
@@ -182,11 +212,11 @@ void PlayerPrefs::Load()
     std::map<std::string, Value> values;
     for (const auto& [key, entry] : document["values"].items())
     {
-        if (entry.contains("int") && entry["int"].is_number_integer())
+        if (entry.contains("int") && FitsInt(entry["int"]))
         {
             values[key] = entry["int"].get<int>();
         }
-        else if (entry.contains("float") && entry["float"].is_number())
+        else if (entry.contains("float") && FitsFloat(entry["float"]))
         {
             values[key] = entry["float"].get<float>();
         }

@@ -109,4 +109,18 @@ TEST(Loop, TickableRemovedDuringAFrameDoesNotRunAgain)
     loop.Step(0.016);
     EXPECT_EQ(secondRuns, 0);
 }
+
+TEST(Loop, TickablesKeepTheStateTheyCarryFromFrameToFrame)
+{
+    Engine::Scene::Scene scene;
+    ManualWallClock wall;
+    Loop loop(scene, nullptr, &wall);
+    std::vector<int> counts;
+    auto tick = loop.AddTickable([&counts, count = 0]() mutable { counts.push_back(++count); });
+    auto late = loop.AddLateTickable([&counts, count = 10]() mutable { counts.push_back(++count); });
+    loop.Step(0.016);
+    loop.Step(0.016);
+    loop.Step(0.016);
+    EXPECT_THAT(counts, ::testing::ElementsAre(1, 11, 2, 12, 3, 13));
+}
 } // namespace

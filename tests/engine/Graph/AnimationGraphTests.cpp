@@ -167,6 +167,34 @@ TEST(EventBus, AHandlerUnregisteredByAnEarlierOneIsNotCalled)
     EXPECT_EQ(calls, 0);
 }
 
+TEST(EventBus, HandlersKeepTheirOwnStateFromEventToEvent)
+{
+    EventBus bus;
+    const EventHook hook{"Custom", nullptr};
+    std::vector<std::string> heard;
+    bus.Register(hook, [&heard, count = 0](const CustomEventArgs& args) mutable
+                 { heard.push_back(args.Name + std::to_string(++count)); });
+    bus.Trigger(hook, {"A", {}});
+    bus.Trigger(hook, {"B", {}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"A1", "B2"}));
+}
+
+TEST(EventBus, LastHandlerMayUnregisterTheOnlyOneLeftWhileTheEventRuns)
+{
+    EventBus bus;
+    const EventHook hook{"Custom", nullptr};
+    std::vector<std::string> heard;
+    EventBus::HandlerId only = 0;
+    only = bus.Register(hook, [&](const CustomEventArgs& args) {
+        EXPECT_TRUE(bus.Unregister(hook, only));
+        heard.push_back("only " + args.Name);
+    });
+    bus.Trigger(hook, {"A", {}});
+    bus.Trigger(hook, {"B", {}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"only A"}));
+    EXPECT_EQ(bus.HandlerCount(hook), 0u);
+}
+
 TEST(CustomEventArgs, ArgumentIsTypedAndBounded)
 {
     const CustomEventArgs args{"AnimationFinished", {std::any(std::string("Show")), std::any(3)}};

@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -36,6 +39,25 @@ TEST(Application, PauseAndFocusArriveThroughTheBackendOncePerChange)
     EXPECT_THAT(seen, testing::ElementsAre("blur", "pause", "low memory", "resume"));
     EXPECT_TRUE(app.IsFocused());
     EXPECT_TRUE(app.IsLowMemory());
+}
+
+TEST(Application, ListenerUnsubscribedByAnEarlierOneIsNotCalled)
+{
+    struct Watcher
+    {
+        Lifetime::Subscription Pause;
+    };
+    Platform::Application app{{}};
+    std::vector<std::string> seen;
+    auto watcher = std::make_unique<Watcher>();
+    auto first = app.OnPause([&](bool) {
+        seen.push_back("first");
+        watcher.reset();
+    });
+    watcher->Pause = app.OnPause([&](bool) { seen.push_back("second"); });
+    app.RaisePause(true);
+    app.RaisePause(false);
+    EXPECT_THAT(seen, testing::ElementsAre("first", "first"));
 }
 
 TEST(Application, SettingsAndLaunchUrl)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -344,5 +345,26 @@ TEST(SceneDestroy, TellsListenersBeforeFreeing)
     EXPECT_THAT(destroyed, testing::ElementsAre("root", "child"));
     EXPECT_EQ(scene.ObjectCount(), 0u);
     EXPECT_TRUE(scene.Roots().empty());
+}
+
+TEST(SceneDestroy, ListenerUnsubscribedByAnEarlierOneHearsNoMore)
+{
+    // A holder of object references that goes away when it hears of the first destroyed object.
+    struct Holder
+    {
+        Lifetime::Subscription Destroyed;
+    };
+    Scene scene;
+    std::vector<std::string> heard;
+    auto holder = std::make_unique<Holder>();
+    auto first = scene.SubscribeDestroyed([&](GameObject& go) {
+        heard.push_back("first:" + go.Name());
+        holder.reset();
+    });
+    holder->Destroyed = scene.SubscribeDestroyed([&](GameObject& go) { heard.push_back("holder:" + go.Name()); });
+    scene.Destroy(scene.CreateObject("a"));
+    scene.Destroy(scene.CreateObject("b"));
+    scene.FlushDestroyed();
+    EXPECT_THAT(heard, testing::ElementsAre("first:a", "first:b"));
 }
 } // namespace

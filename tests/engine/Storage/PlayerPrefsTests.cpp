@@ -78,6 +78,13 @@ const DamageCase DamageCases[] = {
     {"damaged value", [](const fs::path& f) {
          std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"int":"nine"}}})";
      }},
+    {"format not text", [](const fs::path& f) { std::ofstream(f) << R"({"format":7,"values":{}})"; }},
+    {"int out of range", [](const fs::path& f) {
+         std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"int":4294967296}}})";
+     }},
+    {"float out of range", [](const fs::path& f) {
+         std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"float":1e300}}})";
+     }},
 };
 
 class DamagedPreferences : public testing::TestWithParam<DamageCase>
