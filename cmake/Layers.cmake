@@ -1,12 +1,17 @@
 # Helpers that turn folders of sources into targets, so that adding a file needs no CMake edit.
 
 # vantrel_add_layer(<target> <folder> [EXCLUDE <regex>...] [DEPS <targets>...])
-# A static library of every .cpp below <folder>; the project root is its include root.
+# A static library of every .cpp below <folder>; the project root is its include root. EXCLUDE
+# patterns match paths relative to <folder> ("^main/"), so where the checkout lies never matters.
 function(vantrel_add_layer target folder)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  file(GLOB_RECURSE relative_sources RELATIVE "${folder}" CONFIGURE_DEPENDS "${folder}/*.cpp")
   foreach(pattern IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${pattern}")
+    list(FILTER relative_sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  set(sources "")
+  foreach(source IN LISTS relative_sources)
+    list(APPEND sources "${folder}/${source}")
   endforeach()
   if(NOT sources)
     set(sources "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")

@@ -1,18 +1,220 @@
-// Runs the game without a window on a manual clock, for a fixed number of frames.
+// Plays one deal without a window: the application starts headless on a manual clock, a match
+// starts through the match module and the match engine's Smart hint plays it, one move a frame of
+// 1/60 s, until the deal is won or no hint is left.
+//
+//   tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR]
+//
+//   --deal       the deal to play ("debug_0", "easy_3", "regular_42"); else the module's own choice
+//   --frames     at most N frames (default 10000)
+//   --resources  the resource folder (else $TAVIK_RESOURCES, else the build's assets/Resources)
+//   --data       the data folder with the preferences (else $XDG_DATA_HOME/tavik)
+//
+// Prints each move's result, then the final table, the moves, the score and the match time (the
+// match clock counts whole seconds; every move resumes it).
+// Exit status: 0 won; 1 not won (no hint left, or the frames ran out first); 2 a bad option;
+// 3 the application or the match could not start.
+
+#include "Game/Helpers/MoveResultHelper.h"
+#include "Game/Helpers/TableNotation.h"
+#include "Modules/Match/Model/EndGameReason.h"
+#include "Modules/Match/Module/IMatchModule.h"
+#include "app/GameHost.h"
+#include "app/HostPaths.h"
+
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
+
+namespace
+{
+namespace M = Vantrel::Modules::Match::Model;
+using Vantrel::Modules::Match::Module::IMatchModule;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr int ExitWon = 0;
+constexpr int ExitNotWon = 1;
+constexpr int ExitBadOption = 2;
+constexpr int ExitCannotStart = 3;
+
+constexpr const char* Usage =
+    "usage: tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR]\n";
+
+struct Options
+{
+    std::string Deal;
+    int Frames = 10000;
+    std::optional<std::filesystem::path> Resources;
+    std::optional<std::filesystem::path> Data;
+};
+
+// The options, or nothing after printing what is wrong with them.
+std::optional<Options> Parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view name = argv[i];
+        if (name != "--deal" && name != "--frames" && name != "--resources" && name != "--data")
+        {
+            std::fprintf(stderr, "tavik-headless: unknown option %s\n%s", argv[i], Usage);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).empty())
+        {
+            std::fprintf(stderr, "tavik-headless: %s needs a value\n%s", argv[i], Usage);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        if (name == "--deal")
+        {
+            options.Deal = value;
+        }
+        else if (name == "--frames")
+        {
+            const auto parsed = std::from_chars(value.data(), value.data() + value.size(), options.Frames);
+            if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || options.Frames < 1)
+            {
+                std::fprintf(stderr, "tavik-headless: --frames takes a whole number above 0, not %s\n%s",
+                             argv[i], Usage);
+                return std::nullopt;
+            }
+        }
+        else if (name == "--resources")
+        {
+            options.Resources = std::filesystem::path(value);
+        }
+        else
+        {
+            options.Data = std::filesystem::path(value);
+        }
+    }
+    return options;
+}
+
+enum class Outcome
+{
+    Playing,
+    Won,
+    NoHint,
+    Refused,
+};
+
+int Play(App::GameHost& host, IMatchModule& module, const Options& options)
+{
+    auto start = module.StartMatch(options.Deal);
+    int frames = 0;
+    while (!start.IsCompleted() && frames < options.Frames)
+    {
+        host.Step(FrameSeconds);
+        ++frames;
+    }
+    if (!start.IsCompleted())
+    {
+        std::printf("The match did not start within %d frames.\n", options.Frames);
+        return ExitNotWon;
+    }
+    start.GetResult();
+
+    auto& match = module.Current();
+    std::printf("Deal %s\n", match.Info().LayoutId().c_str());
+    Outcome outcome = Outcome::Playing;
+    // One move a frame, in the frame's update step, as the game's own moves run.
+    Lifetime::Subscription player = host.Loop().AddTickable(
+        [&match, &outcome]
+        {
+            if (outcome != Outcome::Playing)
+            {
+                return;
+            }
+            M::Move hint;
+            if (!match.TryGetHint(hint, M::SearchStrategy::Smart))
+            {
+                outcome = Outcome::NoHint;
+                return;
+            }
+            // Every move resumes the match clock, as the game's move commands do.
+            if (const auto clock = match.Info().Timer())
+            {
+                clock->Resume();
+            }
+            const M::MoveResult result = match.PerformMove(hint);
+            std::printf("%s\n", Vantrel::Game::Helpers::MoveResultHelper::ToStringExplained(result).c_str());
+            if (!result.IsSuccess)
+            {
+                outcome = Outcome::Refused;
+            }
+            else if (match.Info().IsVictory())
+            {
+                outcome = Outcome::Won;
+            }
+        });
+    if (match.Info().IsVictory())
+    {
+        outcome = Outcome::Won;
+    }
+    while (outcome == Outcome::Playing && frames < options.Frames)
+    {
+        host.Step(FrameSeconds);
+        ++frames;
+    }
+    player.Dispose();
+
+    const M::MatchResult result = match.GetResult();
+    if (outcome == Outcome::Won)
+    {
+        module.FinishMatch(M::EndGameReason::NewDeal);
+    }
+    std::printf("Final table: %s\n",
+                Vantrel::Game::Helpers::TableNotation::Format(*match.Info().Table()).c_str());
+    std::printf("Moves: %d, score: %d, time: %.0f s, frames: %d\n", result.Moves, result.Score,
+                result.Time.count(), frames);
+    switch (outcome)
+    {
+    case Outcome::Won:
+        std::printf("Won.\n");
+        return ExitWon;
+    case Outcome::NoHint:
+        std::printf("Not won: no hint is left.\n");
+        return ExitNotWon;
+    case Outcome::Refused:
+        std::printf("Not won: the match refused its own hint.\n");
+        return ExitNotWon;
+    case Outcome::Playing:
+        break;
+    }
+    std::printf("Not won: the frames ran out (%d).\n", options.Frames);
+    return ExitNotWon;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = 60;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::printf("tavik-headless: the table is not drawn yet (no game scene exists); "
+                "the match engine plays the deal by its hints.\n");
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options.has_value())
     {
-        if (std::string(argv[i]) == "--frames")
-        {
-            frames = std::atoi(argv[i + 1]);
-        }
+        return ExitBadOption;
     }
-    std::printf("tavik-headless: no scene is built yet; %d frames would run here.\n", frames);
-    return 0;
+    try
+    {
+        Engine::Core::ManualClock clock;
+        App::GameHostOptions hostOptions;
+        hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
+        hostOptions.DataFolder = App::FindDataFolder(options->Data);
+        hostOptions.Clock = &clock;
+        App::GameHost host(std::move(hostOptions));
+        const int status = Play(host, *host.Container().Resolve<IMatchModule>(), *options);
+        std::fflush(stdout);
+        return status;
+    }
+    catch (const std::exception& error)
+    {
+        std::fflush(stdout);
+        std::fprintf(stderr, "tavik-headless: %s\n", error.what());
+        return ExitCannotStart;
+    }
 }

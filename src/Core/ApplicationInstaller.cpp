@@ -4,14 +4,44 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
+#include "Core/DevOptions/GameOptions.h"
+#include "Game/Layout/LayoutConfig.h"
+#include "Game/Layout/LayoutProvider.h"
+#include "Game/Layout/ResourceLayoutResources.h"
+#include "Game/Layout/StdRandomSource.h"
+#include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
+#include "Modules/Reporting/Module/LogOnlyReportingModule.h"
+#include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
+#include "engine/Core/Time.h"
+#include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
+#include "engine/Platform/Application.h"
+#include "engine/Resources/ResourceStore.h"
+#include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
 
 #include <memory>
 
 namespace Vantrel::Core
 {
+namespace
+{
+// A handle on an object the container refers to but does not own: no control block, nothing freed.
+template <typename T> std::shared_ptr<T> Borrowed(T& object)
+{
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
+template <typename T> void BindBorrowed(Di::DiContainer& container, T* object)
+{
+    if (object != nullptr)
+    {
+        container.Bind<T>().FromInstance(Borrowed(*object));
+    }
+}
+} // namespace
+
 void ApplicationInstaller::InstallBindings()
 {
     Di::DiContainer& container = Container();
@@ -31,7 +61,41 @@ void ApplicationInstaller::InstallBindings()
         .FromMethod([root = &container](const Di::InjectContext&)
                     { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
         .AsSingle();
-    // The game's command factory, deal provider, card skin, deal configuration and easy-deal order
-    // are bound here as their subsystems join the container.
+    BindEngineServices(container);
+    if (_engine.Resources != nullptr)
+    {
+        BindMatchServices(container);
+    }
+    // The game's command factory and card skin are bound here as their subsystems join the
+    // container.
+}
+
+void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
+{
+    container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
+    BindBorrowed(container, &_engine.Input);
+    BindBorrowed(container, _engine.Log);
+    BindBorrowed(container, _engine.Prefs);
+    BindBorrowed(container, _engine.WallClock);
+    BindBorrowed(container, _engine.Resources);
+    BindBorrowed(container, _engine.Application);
+}
+
+void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
+{
+    using namespace Game::Layout;
+    // Read now, before the first frame: a damaged or missing asset stops the start-up here.
+    const LayoutCounts counts = LayoutCounts::Parse(_engine.Resources->LoadText(LayoutConfigPath));
+
+    container.Bind<ILayoutResources>().To<ResourceLayoutResources>().AsSingle();
+    container.Bind<IRandomSource>().To<StdRandomSource>().AsSingle();
+    container.Bind<IUniqueEasyLayoutIdGenerator>().To<UniqueEasyLayoutIdGenerator>().AsSingle();
+    container.Bind<ILayoutConfig>().To<LayoutConfig>().WithArguments(counts).AsSingle();
+    container.Bind<ILayoutProvider>().To<LayoutProvider>().AsSingle();
+    container.Bind<DevOptions::GameOptions>().To<DevOptions::GameOptions>().AsSingle();
+    // Stands in until the reporting module is built.
+    container.Bind<Modules::Reporting::Module::IReportingModule>()
+        .To<Modules::Reporting::Module::LogOnlyReportingModule>()
+        .AsSingle();
 }
 } // namespace Vantrel::Core

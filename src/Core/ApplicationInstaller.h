@@ -2,21 +2,50 @@
 
 #include "Core/DI/Installer.h"
 
+#include <memory>
+
 // The first installer of the scene: publishes the root container (read by the bind helpers that
 // route pause and focus listeners to it), sets the engine-wide settings (60 frames a second, room
-// for 300 tweens and 300 sequences, one pointer at a time) and binds the root services: the type
-// factory (copied into every module) and the lifetime-types provider.
+// for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
+//   - the type factory (copied into every module) and the lifetime-types provider;
+//   - the engine's services the modules resolve: the frame clocks and the input state (always),
+//     the engine log, the preferences store, the wall clock, the resource store and the
+//     application (each when given);
+//   - what the match module takes from the root: the deal catalogue over the resource store with
+//     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
+//     preset reader, the easy-deal order, the random source, the developer game options and the
+//     reporting stand-in. These need the resource store and are bound only with it.
+//
+// The engine's objects belong to the application that runs the container (App::GameHost); the
+// container refers to them without owning them, so they must outlive it.
 //
 // The published root is a plain pointer: whoever installs it keeps the container alive until
-// ResetRootContainer, which tests call in their tear-down.
+// ResetRootContainer, which tests and the host call when they end.
 
 namespace Engine::Core
 {
+class IWallClock;
 class Loop;
+} // namespace Engine::Core
+namespace Engine::Diagnostics
+{
+class EngineLog;
 }
 namespace Engine::Input
 {
 class InputState;
+}
+namespace Engine::Platform
+{
+class Application;
+}
+namespace Engine::Resources
+{
+class ResourceStore;
+}
+namespace Engine::Storage
+{
+class PlayerPrefs;
 }
 namespace Tween
 {
@@ -31,12 +60,20 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
     static constexpr int TargetFrameRate = 60;
     static constexpr int TweenCapacity = 300;
     static constexpr int SequenceCapacity = 300;
+    // The deal configuration asset, a resource path.
+    static constexpr const char* LayoutConfigPath = "LayoutConfig";
 
     struct EngineServices
     {
         Engine::Core::Loop& Loop;
         Tween::TweenManager& Tweens;
         Engine::Input::InputState& Input;
+        // Left null, a service is not bound (a container that only checks the engine settings).
+        Engine::Diagnostics::EngineLog* Log = nullptr;
+        Engine::Storage::PlayerPrefs* Prefs = nullptr;
+        Engine::Core::IWallClock* WallClock = nullptr;
+        Engine::Resources::ResourceStore* Resources = nullptr;
+        Engine::Platform::Application* Application = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}
@@ -50,6 +87,9 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
     void InstallBindings() override;
 
   private:
+    void BindEngineServices(Di::DiContainer& container);
+    void BindMatchServices(Di::DiContainer& container);
+
     static inline Di::DiContainer* _rootContainer = nullptr;
 
     EngineServices _engine;

@@ -4,6 +4,7 @@
 #include "Core/DI/SignalBusWrapperInstaller.h"
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
+#include "Modules/Match/MatchModuleInstaller.h"
 #include "Modules/Storage/StorageModuleInstaller.h"
 #include "Modules/Timer/TimerModuleInstaller.h"
 #include "Modules/ViewModule/ViewModuleInstaller.h"
@@ -21,7 +22,7 @@ constexpr std::array ModuleInstalls{
     // AudioModuleInstaller
     // VibrationModuleInstaller
     // ReportingModuleInstaller
-    // MatchModuleInstaller
+    &Modules::Match::MatchModuleInstaller::Install<>,
     // SettingsModuleInstaller
     &Modules::Storage::StorageModuleInstaller::Install<>, &Modules::Timer::TimerModuleInstaller::Install<>,
     &Modules::ViewModule::ViewModuleInstaller::Install<>,

@@ -431,6 +431,28 @@ TEST_F(MatchModuleTest, AnUndoRightAfterTheStartFindsNothingAndSignalsNoResult)
     EXPECT_FALSE(Signals[0].MoveResult.has_value());
 }
 
+TEST_F(MatchModuleTest, BeforeTheFirstStartAMoveIsRefusedUnheardAndNoHintIsFound)
+{
+    M::Move move;
+    move.Type = M::MoveType::Tap;
+    move.From = Waste;
+    move.FindSuitableDestination = true;
+    Run(1);
+
+    const M::MoveResult result = Module->Current().PerformMove(move);
+    EXPECT_FALSE(result.IsSuccess);
+    EXPECT_FLOAT_EQ(result.Time, 1.0f);
+    EXPECT_TRUE(Signals.empty());
+    M::Move hint;
+    EXPECT_FALSE(Module->Current().TryGetHint(hint, M::SearchStrategy::Smart));
+    EXPECT_EQ(Info().Moves().Value(), 0);
+
+    // The module works normally once a match has started.
+    Start("debug_0");
+    EXPECT_TRUE(Module->Current().TryGetHint(hint, M::SearchStrategy::Smart));
+    EXPECT_TRUE(Module->Current().PerformMove(hint).IsSuccess);
+}
+
 TEST_F(MatchModuleTest, VictoryHoldsOnceTheLastCardIsOnAFoundation)
 {
     EXPECT_FALSE(Info().IsVictory());

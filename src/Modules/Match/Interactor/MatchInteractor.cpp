@@ -1,5 +1,6 @@
 #include "Modules/Match/Interactor/MatchInteractor.h"
 
+#include "Game/Helpers/MoveResultHelper.h"
 #include "Modules/Match/Signal/MovePerformedSignal.h"
 
 namespace Vantrel::Modules::Match::Interactor
@@ -26,6 +27,10 @@ Model::MatchResult MatchInteractor::GetResult() const
 
 Model::MoveResult MatchInteractor::PerformMove(const Model::Move& move)
 {
+    if (_info->Table() == nullptr)
+    {
+        return Game::Helpers::MoveResultHelper::FromFailedMove(move, _clock->RealTimeSinceStartup());
+    }
     Model::MoveResult result = _moveInteractor->PerformMove(move);
     _signalBus->Fire(Signal::MovePerformedSignal{result});
     return result;

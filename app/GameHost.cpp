@@ -1,0 +1,159 @@
+#include "app/GameHost.h"
+
+#include "Core/ApplicationEvents.h"
+#include "Core/ApplicationInstaller.h"
+#include "Core/DI/IInjectedComponent.h"
+#include "Core/DynamicInstaller.h"
+#include "Core/Logger/ULogger.h"
+#include "Core/Logger/ULoggerFactory.h"
+#include "Extensions/BackButtonUtility.h"
+#include "Extensions/InputHelper.h"
+#include "engine/Events/Physics2DRaycaster.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Tween/TweenDriver.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace App
+{
+namespace
+{
+Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
+                                  std::unique_ptr<Engine::Core::IWallClock>& owned)
+{
+    if (given != nullptr)
+    {
+        return given;
+    }
+    owned = std::make_unique<Engine::Core::SystemWallClock>();
+    return owned.get();
+}
+} // namespace
+
+GameHost::GameHost(GameHostOptions options)
+    : _wallClock(OrOwned(options.WallClock, _ownedWallClock)), _application(options.Application),
+      _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
+      _loop(_scene, options.Clock, _wallClock), _backend(_input, _application), _events(_scene, _input),
+      _tweenBinding(_scene, _tweens)
+{
+    _screen.SetSize(options.ScreenWidth, options.ScreenHeight);
+    _loop.SetEventPump([this] { _backend.Pump(); });
+    _loop.SetPointerDispatcher([this] { _events.Process(); });
+    Engine::Tween::InstallTweenDriver(_loop, _tweens);
+    _animation.AttachTo(_loop);
+    BuildEventSystem();
+    try
+    {
+        Start(options);
+    }
+    catch (...)
+    {
+        // The destructor does not run for a host that failed to start.
+        Shutdown();
+        throw;
+    }
+}
+
+GameHost::~GameHost()
+{
+    Shutdown();
+}
+
+void GameHost::BuildEventSystem()
+{
+    Engine::Scene::GameObject& cameraObject = _scene.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    const auto* camera = &cameraObject.AddComponent<Engine::Rendering::Camera>(_screen);
+    auto& raycaster = cameraObject.AddComponent<Engine::Events::Physics2DRaycaster>(
+        [camera](Engine::Math::Vector2 screen) {
+            return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
+        });
+    _raycasterRegistration = _events.AddRaycaster(raycaster);
+}
+
+void GameHost::Start(const GameHostOptions& options)
+{
+    _running = true;
+    _previousInput = Extensions::InputHelper::SetInputState(&_input);
+
+    using Vantrel::Core::ApplicationInstaller;
+    ApplicationInstaller::Install(_container, ApplicationInstaller::EngineServices{
+                                                  .Loop = _loop,
+                                                  .Tweens = _tweens,
+                                                  .Input = _input,
+                                                  .Log = &_engineLog,
+                                                  .Prefs = &_prefs,
+                                                  .WallClock = _wallClock,
+                                                  .Resources = &_resources,
+                                                  .Application = &_application,
+                                              });
+    Vantrel::Core::DynamicInstaller::Install(_container);
+    if (options.ExtraBindings)
+    {
+        options.ExtraBindings(_container);
+    }
+
+    _scene.SetInjector(Vantrel::Core::DI::MakeSceneInjector(_container));
+    _scene.CreateObject("ApplicationEvents").AddComponent<Vantrel::Core::ApplicationEvents>(_application);
+    _tickable = _loop.AddTickable([this] { _container.Tick(); });
+    _lateTickable = _loop.AddLateTickable([this] { _container.LateTick(); });
+    _initialized = true;
+    _container.Initialize();
+
+    std::shared_ptr<Vantrel::Core::Logger::IULogger> logger =
+        Vantrel::Core::Logger::ULoggerFactory::Create("UnobservedError");
+    _previousErrorHandler = Async::SetUnobservedErrorHandler(
+        [logger](std::exception_ptr error)
+        {
+            try
+            {
+                std::rethrow_exception(error);
+            }
+            catch (const std::exception& exception)
+            {
+                logger->Error(exception);
+            }
+            catch (...)
+            {
+                logger->Error("A task failed with an error that is not a std::exception");
+            }
+        });
+}
+
+void GameHost::Shutdown()
+{
+    if (!_running)
+    {
+        return;
+    }
+    _running = false;
+    _tickable.Dispose();
+    _lateTickable.Dispose();
+    _raycasterRegistration.Dispose();
+
+    const auto roots = _scene.Roots();
+    const std::vector<Engine::Scene::GameObject*> objects(roots.begin(), roots.end());
+    for (Engine::Scene::GameObject* object : objects)
+    {
+        _scene.Destroy(*object);
+    }
+    _scene.FlushDestroyed();
+    _scene.SetInjector({});
+
+    if (_initialized)
+    {
+        _container.Dispose();
+        _container.LateDispose();
+    }
+    _tweens.KillAll();
+
+    Async::SetUnobservedErrorHandler(std::move(_previousErrorHandler));
+    Extensions::BackButtonUtility::Reset();
+    Extensions::InputHelper::SetInputState(_previousInput);
+    // The targets belong to this run's container; none may outlive the engine log they write to.
+    Vantrel::Core::Logger::ULogger::ResetForTests();
+    Vantrel::Core::ApplicationInstaller::ResetRootContainer();
+}
+} // namespace App

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/Animation/AnimationDriver.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Loop.h"
+#include "engine/Diagnostics/EngineLog.h"
+#include "engine/Events/EventSystem.h"
+#include "engine/Input/InputState.h"
+#include "engine/Platform/Application.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Resources/ResourceStore.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Storage/PlayerPrefs.h"
+#include "engine/Tween/TweenSceneBinding.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "runtime/Async/UnobservedErrors.h"
+#include "runtime/Di/DiContainer.h"
+#include "runtime/Lifetime/Subscription.h"
+#include "runtime/Tween/TweenManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+// The running application: the engine, the scene and the root container, put together in the
+// order the game starts in and taken apart in the reverse one.
+//
+// Start (the constructor): the frame loop gets its steps (the headless backend's event pump, the
+// pointer event system with the world raycaster, the tween driver, the animation driver), the
+// input helpers get the input state, the installers run (ApplicationInstaller first, then
+// DynamicInstaller, then the caller's extra bindings), the scene injects its components from the
+// root, ApplicationEvents goes on its scene object, the root's tickables join the loop, and the
+// root initializes (lowest execution order first). Errors of tasks that nobody awaits are logged
+// from then on.
+//
+// End (Shutdown, or the destructor): the tickables leave the loop, the scene's objects are
+// destroyed with their callbacks while the services still live, the root disposes and then
+// late-disposes (the signal bus last), the tweens are killed, the log targets are dropped and the
+// process-wide helpers are put back as they were. Members are declared so that everything outlives
+// what refers to it.
+//
+// The preferences are read from the data folder at start; nothing is written unless a service
+// saves. Nothing of the start or the end runs inside a frame. One host at a time per process: the
+// root container, the logger's targets and the input helpers are process-wide.
+
+namespace App
+{
+struct GameHostOptions
+{
+    std::filesystem::path ResourceRoot;
+    std::filesystem::path DataFolder;
+    // Both optional: the loop measures real time on the steady clock and the calendar is the
+    // system's. The clocks must outlive the host.
+    const Engine::Core::IClock* Clock = nullptr;
+    Engine::Core::IWallClock* WallClock = nullptr;
+    Engine::Platform::Application::Settings Application;
+    // A phone held upright.
+    int ScreenWidth = 1080;
+    int ScreenHeight = 1920;
+    // Runs after the installers, before the root initializes.
+    std::function<void(Di::DiContainer&)> ExtraBindings;
+};
+
+class GameHost
+{
+  public:
+    explicit GameHost(GameHostOptions options);
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+    ~GameHost();
+
+    // One frame of `seconds`.
+    void Step(double seconds) { _loop.Step(seconds); }
+    // Ends the application; later calls do nothing.
+    void Shutdown();
+    bool IsRunning() const noexcept { return _running; }
+
+    Di::DiContainer& Container() noexcept { return _container; }
+    Engine::Core::Loop& Loop() noexcept { return _loop; }
+    Engine::Scene::Scene& Scene() noexcept { return _scene; }
+    Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }
+    Engine::Platform::Application& Application() noexcept { return _application; }
+    Engine::Diagnostics::EngineLog& EngineLog() noexcept { return _engineLog; }
+    Engine::Storage::PlayerPrefs& Prefs() noexcept { return _prefs; }
+    Engine::Input::InputState& Input() noexcept { return _input; }
+
+  private:
+    void BuildEventSystem();
+    void Start(const GameHostOptions& options);
+
+    std::unique_ptr<Engine::Core::IWallClock> _ownedWallClock;
+    Engine::Core::IWallClock* _wallClock;
+    Engine::Diagnostics::EngineLog _engineLog;
+    Engine::Platform::Application _application;
+    Engine::Input::InputState _input;
+    Engine::Platform::Screen _screen;
+    Engine::Resources::ResourceStore _resources;
+    Engine::Storage::PlayerPrefs _prefs;
+    Tween::TweenManager _tweens;
+    // Components hold registrations with the driver until the scene frees them.
+    Engine::Animation::AnimationDriver _animation;
+    Engine::Scene::Scene _scene;
+    Engine::Core::Loop _loop;
+    Engine::Backends::Headless::HeadlessBackend _backend;
+    Engine::Events::EventSystem _events;
+    Engine::Tween::TweenSceneBinding _tweenBinding;
+    Di::DiContainer _container;
+
+    Lifetime::Subscription _raycasterRegistration;
+    Lifetime::Subscription _tickable;
+    Lifetime::Subscription _lateTickable;
+    const Engine::Input::InputState* _previousInput = nullptr;
+    Async::UnobservedErrorHandler _previousErrorHandler;
+    bool _running = false;
+    bool _initialized = false;
+};
+} // namespace App

@@ -1,0 +1,163 @@
+#include "Core/DI/ISignalBus.h"
+#include "Modules/Match/Model/EndGameReason.h"
+#include "Modules/Match/Module/IMatchModule.h"
+#include "Modules/Match/Signal/MovePerformedSignal.h"
+#include "support/E2eHost.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace Vantrel::Tests::E2e
+{
+namespace
+{
+namespace M = Modules::Match::Model;
+using Modules::Match::Module::IMatchModule;
+using Modules::Match::Signal::MovePerformedSignal;
+
+TEST(MatchPlayTests, AnEasyDealIsWonByHintsOneMoveAFrameOnTheMatchClock)
+{
+    E2eHost app;
+    auto module = app.Host().Container().Resolve<IMatchModule>();
+    int signals = 0;
+    auto subscription =
+        app.Host().Container().Resolve<Core::DI::ISignalBus>()->Subscribe<MovePerformedSignal>(
+            std::function<void(const MovePerformedSignal&)>([&signals](const MovePerformedSignal&)
+                                                            { ++signals; }));
+
+    auto start = module->StartMatch("easy_0");
+    ASSERT_TRUE(start.IsCompleted());
+    start.GetResult();
+    auto& match = module->Current();
+    ASSERT_EQ(match.Info().LayoutId(), "easy_0");
+    ASSERT_NE(match.Info().Timer(), nullptr);
+
+    int moves = 0;
+    while (!match.Info().IsVictory() && moves < 1000)
+    {
+        M::Move hint;
+        ASSERT_TRUE(match.TryGetHint(hint, M::SearchStrategy::Smart)) << "stuck after " << moves << " moves";
+        match.Info().Timer()->Resume();
+        ASSERT_TRUE(match.PerformMove(hint).IsSuccess) << "move " << moves;
+        ++moves;
+        app.Frames(1);
+    }
+    ASSERT_TRUE(match.Info().IsVictory());
+    const M::MatchResult won = match.GetResult();
+    EXPECT_EQ(won.Moves, moves);
+    EXPECT_EQ(signals, moves);
+    EXPECT_FALSE(won.IsScorable) << "easy deals keep no best results";
+    EXPECT_GT(won.Score, 0);
+    // The clock counts whole seconds begun since the first move, on the frames' time.
+    EXPECT_EQ(won.Time.count(), std::ceil((moves - 1) * FrameSeconds));
+
+    app.Frames(120);
+    EXPECT_EQ(match.GetResult().Time.count(), won.Time.count() + 2) << "two more seconds of frames";
+    module->FinishMatch(M::EndGameReason::NewDeal);
+    app.Frames(120);
+    EXPECT_EQ(match.GetResult().Time.count(), won.Time.count() + 2) << "the finish stops the clock";
+}
+
+struct RunOutcome
+{
+    int ExitCode;
+    std::vector<std::string> Lines;
+};
+
+// Runs the headless runner with its data in a folder of this test, its output caught in files there.
+RunOutcome RunRunner(const ScratchFolder& folder, std::vector<std::string> arguments)
+{
+    const std::string program = std::string(VANTREL_BINARY_DIR) + "/app/tavik-headless";
+    const std::string out = (folder.Path() / "stdout.txt").string();
+    const std::string err = (folder.Path() / "stderr.txt").string();
+    arguments.insert(arguments.begin(), program);
+    arguments.push_back("--data");
+    arguments.push_back((folder.Path() / "data").string());
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+    {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+    {
+        ADD_FAILURE() << "cannot start " << program;
+        return {-1, {}};
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    RunOutcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
+    std::ifstream file(out);
+    for (std::string line; std::getline(file, line);)
+    {
+        outcome.Lines.push_back(line);
+    }
+    return outcome;
+}
+
+TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
+{
+    const std::string suits =
+        "F0:AD,2D,3D,4D,5D,6D,7D,8D,9D,TD,JD,QD,KD F1:AH,2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH "
+        "F2:AS,2S,3S,4S,5S,6S,7S,8S,9S,TS,JS,QS,KS F3:AC,2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC";
+    const struct
+    {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        // The last lines of the output; none for a bad option, whose reasons go to the error output.
+        std::vector<std::string> Tail;
+    } cases[] = {
+        {{"--deal", "debug_0"},
+         0,
+         {"Success Tap Move [Desk] 3 -> [Foundation] 3 with Cards [Clubs] King",
+          "Final table: D0: D1: D2: D3: D4: D5: D6: W: S: " + suits,
+          // The score carries the time bonus of a match of one (begun) second.
+          "Moves: 4, score: 700040, time: 1 s, frames: 4", "Won."}},
+        {{"--deal", "debug_0", "--frames", "2"},
+         1,
+         {"Moves: 2, score: 700020, time: 1 s, frames: 2", "Not won: the frames ran out (2)."}},
+        {{"--deal", "debug_0", "--frames", "0"}, 2, {}},
+        {{"--colour", "red"}, 2, {}},
+    };
+    for (const auto& c : cases)
+    {
+        ScratchFolder folder;
+        const RunOutcome run = RunRunner(folder, c.Arguments);
+        std::string name;
+        for (const auto& argument : c.Arguments)
+        {
+            name += argument + " ";
+        }
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << name;
+        ASSERT_FALSE(run.Lines.empty()) << name;
+        EXPECT_NE(run.Lines.front().find("the table is not drawn yet"), std::string::npos) << name;
+        if (c.Tail.empty())
+        {
+            EXPECT_EQ(run.Lines.size(), 1u) << name;
+            continue;
+        }
+        ASSERT_GE(run.Lines.size(), c.Tail.size()) << name;
+        const std::vector<std::string> tail(run.Lines.end() - static_cast<std::ptrdiff_t>(c.Tail.size()),
+                                            run.Lines.end());
+        EXPECT_EQ(tail, c.Tail) << name;
+    }
+}
+} // namespace
+} // namespace Vantrel::Tests::E2e

@@ -1,0 +1,54 @@
+// What the end-to-end tests share: a scratch folder of the test process's own (removed at the end)
+// and the application host on the build's resources, with manual clocks and its preferences in such
+// a folder.
+#pragma once
+
+#include "app/GameHost.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Vantrel::Tests::E2e
+{
+class ScratchFolder
+{
+  public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& Path() const noexcept { return _path; }
+
+  private:
+    std::filesystem::path _path;
+};
+
+inline constexpr double FrameSeconds = 1.0 / 60.0;
+
+std::filesystem::path BuildResources();
+
+class E2eHost
+{
+  public:
+    explicit E2eHost(std::function<void(Di::DiContainer&)> extraBindings = {});
+
+    App::GameHost& Host() noexcept { return *_host; }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            _host->Step(FrameSeconds);
+        }
+    }
+
+  private:
+    ScratchFolder _data;
+    Engine::Core::ManualClock _clock;
+    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
+                                             std::chrono::hours{500000}};
+    std::unique_ptr<App::GameHost> _host;
+};
+} // namespace Vantrel::Tests::E2e
