@@ -57,7 +57,8 @@ std::optional<StandardFormat> ParseStandard(std::string_view format)
 void AppendChars(std::string& out, double value, bool single, std::chars_format charsFormat,
                  std::optional<int> precision)
 {
-    char buffer[400];
+    // The widest text: a sign, the 309 integer digits of the largest double, a point and 99 decimals.
+    char buffer[512];
     std::to_chars_result result{};
     if (precision)
     {
@@ -70,6 +71,10 @@ void AppendChars(std::string& out, double value, bool single, std::chars_format 
         result = single
                      ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), charsFormat)
                      : std::to_chars(buffer, buffer + sizeof buffer, value, charsFormat);
+    }
+    if (result.ec != std::errc())
+    {
+        ThrowFormat("the number does not fit the text buffer");
     }
     out.append(buffer, result.ptr);
 }
@@ -103,7 +108,7 @@ void AppendGroupedFixed(std::string& out, double value, int precision)
     }
 }
 
-// Exponent written as .NET does for E: a sign and at least three digits ("1.500000E+003").
+// The exponent of E is written with a sign and at least three digits ("1.500000E+003").
 void AppendScientific(std::string& out, double value, bool single, int precision, bool upper)
 {
     std::string text;

@@ -1,6 +1,7 @@
 #include "Game/Layout/LayoutConfig.h"
 
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -17,7 +18,8 @@ LayoutCounts LayoutCounts::Parse(std::string_view text)
     const auto read = [&](const char* key)
     {
         const auto found = root.find(key);
-        if (found == root.end() || !found->is_number_integer() || found->get<long long>() < 0)
+        if (found == root.end() || !found->is_number_integer() || found->get<long long>() < 0 ||
+            found->get<long long>() > std::numeric_limits<int>::max())
         {
             throw LayoutError(std::string("The deal configuration has no count ") + key);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -11,10 +12,21 @@ namespace
 {
 using namespace std::chrono;
 
+// The system clock counts nanoseconds and spans only the years 1677 to 2262; a date outside that span
+// asks the zone about the span's nearest end instead of overflowing the conversion.
+system_clock::time_point ToSystemTime(DateTime::TimePoint at)
+{
+    constexpr auto earliest =
+        time_point_cast<DateTime::Ticks>(system_clock::time_point::min()) + DateTime::Ticks{1};
+    constexpr auto latest =
+        time_point_cast<DateTime::Ticks>(system_clock::time_point::max()) - DateTime::Ticks{1};
+    return time_point_cast<system_clock::duration>(std::clamp(at, earliest, latest));
+}
+
 std::chrono::seconds OffsetAtWallTime(DateTime::TimePoint wall, const Engine::Core::IWallClock& zone)
 {
-    const auto approximateUtc = time_point_cast<system_clock::duration>(wall);
-    return zone.LocalOffset(approximateUtc - zone.LocalOffset(approximateUtc));
+    const auto offset = zone.LocalOffset(ToSystemTime(wall));
+    return zone.LocalOffset(ToSystemTime(wall - offset));
 }
 
 bool ReadNumber(std::string_view text, std::size_t& at, std::size_t digits, int& value)
@@ -157,7 +169,7 @@ std::optional<DateTime> ParseIsoString(std::string_view text, const Engine::Core
     }
     const minutes offset{(offsetHours * 60 + offsetMinutes) * (negative ? -1 : 1)};
     const auto utc = result.Value - offset;
-    result.Value = utc + zone.LocalOffset(time_point_cast<system_clock::duration>(utc));
+    result.Value = utc + zone.LocalOffset(ToSystemTime(utc));
     result.Kind = DateTimeKind::Local;
     return result;
 }

@@ -15,7 +15,8 @@
 //   bool            true / false
 //   int             -1, 42
 //   float           the shortest text that reads back to the same float, with ".0" when it has no
-//                   point or exponent (3 -> 3.0, -1 -> -1.0); "NaN", "Infinity", "-Infinity" as texts
+//                   point or exponent (3 -> 3.0, -1 -> -1.0); "NaN", "Infinity", "-Infinity" as texts;
+//                   a number beyond the float range does not read as a float
 //   std::string     a JSON string with JSON escapes
 //   DateTime        a JSON string of its ISO form (DateTime.h)
 //   std::vector<T>  a JSON array of the elements' forms ([2,0,1])
@@ -101,7 +102,12 @@ template <> struct StoredValue<float>
     {
         if (json.is_number())
         {
-            return json.get<float>();
+            // A double beyond the float range has no float value (the conversion would be undefined).
+            const auto number = json.get<double>();
+            if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+            {
+                return static_cast<float>(number);
+            }
         }
         if (json.is_string())
         {

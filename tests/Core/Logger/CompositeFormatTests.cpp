@@ -1,6 +1,7 @@
 #include "Core/Logger/CompositeFormat.h"
 #include "Extensions/ArgumentErrors.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,15 @@ TEST_P(CompositeFormatTest, WritesTheExpectedText)
     EXPECT_EQ(GetParam().Run(), GetParam().Expected);
 }
 
+// The largest double written in full with 99 decimals: the widest text a fixed format makes.
+const std::string WidestFixed =
+    "-" +
+    std::string("179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558"
+                "632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
+                "490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168"
+                "738177180919299881250404026184124858368") +
+    "." + std::string(99, '0');
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompositeFormatTest,
     testing::Values(FormatCase{"Placeholders", [] { return Format("{1} then {0}", "a", 2); }, "2 then a"},
@@ -54,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"LargeDoubleExponent", [] { return Format("{0}", 1e20); }, "1E+20"},
                     FormatCase{"FixedDefault", [] { return Format("{0:F}", 2.0); }, "2.00"},
                     FormatCase{"FixedPrecision", [] { return Format("{0:F3}", 1.23456); }, "1.235"},
+                    FormatCase{"FixedWidestDouble", [] { return Format("{0:F99}", -DBL_MAX); }, WidestFixed},
                     FormatCase{"FixedOnInteger", [] { return Format("{0:F1}", 7); }, "7.0"},
                     FormatCase{"DecimalDigits", [] { return Format("{0:D2}:{1:D2}", 2, 3); }, "02:03"},
                     FormatCase{"DecimalNegative", [] { return Format("{0:D3}", -5); }, "-005"},

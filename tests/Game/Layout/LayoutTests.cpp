@@ -306,6 +306,9 @@ TEST(FileLayoutResources, ReadsJsonUnderItsRootAndRefusesPathsOutside)
     const auto counts = LayoutCounts::Parse(*resources.LoadText("LayoutConfig"));
     EXPECT_GT(counts.RegularLayoutsAmount, 0);
     EXPECT_THROW(LayoutCounts::Parse(R"({"DebugLayoutsAmount":1})"), LayoutError);
+    EXPECT_THROW(LayoutCounts::Parse(
+                     R"({"DebugLayoutsAmount":1,"EasyLayoutsAmount":4294967297,"RegularLayoutsAmount":1})"),
+                 LayoutError);
 }
 
 class TextStorageModule final : public Modules::Storage::IStorageModule

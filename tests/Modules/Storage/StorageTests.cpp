@@ -20,6 +20,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace
 {
@@ -147,6 +148,63 @@ TEST_F(StorageTest, ADateTimeWithAnotherOffsetReadsAsLocalTimeOfThisZone)
     EXPECT_EQ(read, LocalMoment);
 }
 
+} // namespace
+
+namespace Vantrel::Modules::Storage
+{
+void PrintTo(const DateTime& value, std::ostream* out)
+{
+    *out << value.Value.time_since_epoch().count() << " ticks, kind " << static_cast<int>(value.Kind);
+}
+} // namespace Vantrel::Modules::Storage
+
+namespace
+{
+// A zone whose offset changed in 2000, from one hour ahead of UTC to two.
+class ZoneWithHistory final : public Engine::Core::IWallClock
+{
+  public:
+    system_clock::time_point UtcNow() const override { return Moment; }
+    seconds LocalOffset(system_clock::time_point at) const override
+    {
+        return at < sys_days{year{2000} / January / 1} ? hours{1} : hours{2};
+    }
+};
+
+struct FarDateCase
+{
+    const char* Name;
+    std::string Text;
+    DateTime Local;
+};
+
+class FarLocalDateTest : public testing::TestWithParam<FarDateCase>
+{
+};
+
+// Dates outside the span the system clock counts in nanoseconds take the zone's nearest known offset.
+TEST_P(FarLocalDateTest, ReadsAndWritesWithTheZoneOffsetOfItsEra)
+{
+    const ZoneWithHistory zone;
+    const auto read = ParseIsoString(GetParam().Text, zone);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, GetParam().Local);
+    const std::string written = ToIsoString(GetParam().Local, zone);
+    EXPECT_EQ(ParseIsoString(written, zone), GetParam().Local) << written;
+}
+
+constexpr auto FarFuture = sys_days{year{9999} / June / 1} + hours{12};
+constexpr auto FarPast = sys_days{year{1} / June / 1} + hours{12};
+
+INSTANTIATE_TEST_SUITE_P(
+    Eras, FarLocalDateTest,
+    testing::Values(
+        FarDateCase{"FarFuture", "9999-06-01T12:00:00+00:00",
+                    DateTime{time_point_cast<DateTime::Ticks>(FarFuture + hours{2}), DateTimeKind::Local}},
+        FarDateCase{"FarPast", "0001-06-01T12:00:00+00:00",
+                    DateTime{time_point_cast<DateTime::Ticks>(FarPast + hours{1}), DateTimeKind::Local}}),
+    [](const testing::TestParamInfo<FarDateCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(StorageTest, AnAbsentKeyGivesTheFallbackAndWritesNothing)
 {
     EXPECT_EQ(_module->Get("best_moves", -1), -1);
@@ -193,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"IntOutOfRange", "4294967296", FallsBack(7)},
                     DamagedCase{"NumberForBool", "1", FallsBack(true)},
                     DamagedCase{"TextForFloat", "\"fast\"", FallsBack(-1.0f)},
+                    DamagedCase{"FloatOutOfRange", "1e39", FallsBack(-1.0f)},
+                    DamagedCase{"NegativeFloatOutOfRange", "-3.5e38", FallsBack(-1.0f)},
                     DamagedCase{"NumberForText", "12", FallsBack(std::string("id"))},
                     DamagedCase{"WrongElementInList", "[1,\"a\"]", FallsBack(std::vector<int>{9})},
                     DamagedCase{"NotADate", "\"yesterday\"", FallsBack(UtcMoment)},

@@ -2,6 +2,7 @@
 
 #include "Modules/Match/Model/MoveRecordExtensions.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,8 @@ std::size_t FormatSeconds(char* buffer, std::size_t size, float seconds)
     {
         return 0;
     }
-    auto length = static_cast<std::size_t>(written);
+    // snprintf reports the length it wanted; a truncated text holds only size - 1 characters.
+    auto length = std::min(static_cast<std::size_t>(written), size - 1);
     while (length > 0 && buffer[length - 1] == '0')
     {
         --length;
@@ -121,7 +123,7 @@ void MoveStreakInteractor::ApplyStreak(MoveResult& result)
                                           static_cast<int>(length), seconds, info.StreakByTime);
         if (written > 0)
         {
-            _log->Debug(std::string_view(line, static_cast<std::size_t>(written)));
+            _log->Debug(std::string_view(line, std::min(static_cast<std::size_t>(written), sizeof line - 1)));
         }
     }
     result.Extras.Add(info);
