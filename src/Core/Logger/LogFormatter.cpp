@@ -11,15 +11,20 @@ LogMessage LogFormatter::FormatLog(LogLevel logLevel, const std::exception* exce
                                    std::string_view loggerName, std::string_view messageFormat,
                                    FormatArgs messageFormatArgs, bool withStackTrace)
 {
-    std::lock_guard lock(_locker);
-    ComposeLogMessage(logLevel, exception, loggerName, messageFormat, messageFormatArgs);
-    std::string message = _stringBuilder;
+    // Capturing and trimming the caller's stack touches no shared state: do it before taking the
+    // lock, so threads that log at the same time do not wait on each other's stack walks.
     std::optional<std::string> stackTrace;
     if (withStackTrace)
     {
         stackTrace = TrimStackTrace(Engine::Diagnostics::CurrentStackTrace());
     }
-    _stringBuilder.clear();
+    std::string message;
+    {
+        std::lock_guard lock(_locker);
+        ComposeLogMessage(logLevel, exception, loggerName, messageFormat, messageFormatArgs);
+        message = _stringBuilder;
+        _stringBuilder.clear();
+    }
     return LogMessage(std::chrono::system_clock::now(), logLevel, std::string(loggerName), std::move(message),
                       std::move(stackTrace));
 }
