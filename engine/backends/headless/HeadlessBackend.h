@@ -8,7 +8,8 @@
 
 // The backend of tests and the headless runner: no window; input and application events are queued
 // by the caller and delivered by Pump in step 2 of the next frame (install it with
-// loop.SetEventPump([&] { backend.Pump(); })). Screen points are pixels from the top-left corner.
+// loop.SetEventPump([&] { backend.Pump(); })). Screen points are pixels from the lower-left
+// corner, as the cameras and the event system count them (the SDL pump flips the window's y).
 
 namespace Engine::Input
 {
