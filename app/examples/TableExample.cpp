@@ -83,14 +83,25 @@ public:
         Scene::GameObject& inner = _scene.CreateObject("Face", &root.GetTransform());
         inner.GetTransform().SetLocalEulerAngles({0.0f, open ? 0.0f : 180.0f, 0.0f});
         Sprite(inner.GetTransform(), "BG_U", 0);
-        Sprite(inner.GetTransform(), "TL_" + colour + "_" + rank, 1);
-        Sprite(inner.GetTransform(), "TR_" + suit, 1);
+        Corner(Sprite(inner.GetTransform(), "TL_" + colour + "_" + rank, 1), -1, 1);
+        Corner(Sprite(inner.GetTransform(), "TR_" + suit, 1), 1, 1);
         Sprite(inner.GetTransform(), "M_" + suit + "_" + rank, 1);
-        Sprite(inner.GetTransform(), "BL_" + suit, 1);
-        Sprite(inner.GetTransform(), "BR_" + colour + "_" + rank, 1);
+        Corner(Sprite(inner.GetTransform(), "BL_" + suit, 1), -1, -1);
+        Corner(Sprite(inner.GetTransform(), "BR_" + colour + "_" + rank, 1), 1, -1);
         Scene::GameObject& back = Sprite(inner.GetTransform(), "Card_Back", 2);
         back.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
         return root;
+    }
+
+    // Puts a corner mark with its outer edges on the card's edges; x and y say which corner (-1 or 1).
+    static void Corner(Scene::GameObject& mark, int x, int y)
+    {
+        const Rendering::Sprite& sprite = *mark.GetComponent<Rendering::SpriteRenderer>()->GetSprite();
+        const float left = sprite.PivotX * sprite.WorldWidth();
+        const float below = sprite.PivotY * sprite.WorldHeight();
+        const float px = x < 0 ? -CardWidth / 2.0f + left : CardWidth / 2.0f - (sprite.WorldWidth() - left);
+        const float py = y < 0 ? -CardHeight / 2.0f + below : CardHeight / 2.0f - (sprite.WorldHeight() - below);
+        mark.GetTransform().SetLocalPosition({px, py, 0.0f});
     }
 
     void Placeholder(const std::string& name, Vector2 position)

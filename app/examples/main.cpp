@@ -8,7 +8,7 @@
 
 #include "TableExample.h"
 
-#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/AudioChannels.h"
 #include "engine/Audio/SoundLibrary.h"
 #include "engine/Core/Loop.h"
 #include "engine/Events/EventSystem.h"
@@ -20,6 +20,7 @@
 #include "engine/UI/GraphicRaycaster.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlEventPump.h"
+#include "engine/backends/sdl/SdlFrameLoop.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlSession.h"
@@ -96,6 +97,8 @@ int Run(const Options& options)
     const std::unique_ptr<Audio::IAudioDevice> audio = Backends::Sdl::CreateAudioDevice(session);
     const Audio::SoundLibrary sounds =
         Audio::SoundLibrary::Load(options.Resources / "SoundsLibrary.json", options.Resources, *audio);
+    Audio::AudioChannels channels(Audio::AudioChannelTable::Load(options.Resources / "AudioChannel.json"), sounds,
+                                  *audio);
 
     Rendering::SortingLayers layers;
     Animation::AnimationDriver animation;
@@ -123,11 +126,11 @@ int Run(const Options& options)
     if (table.PopupButton != nullptr)
     {
         Scene::GameObject* popup = table.PopupCanvas;
-        auto& speaker = table.PopupButton->GetGameObject().AddComponent<Audio::AudioSource>(*audio);
+        Audio::AudioChannel& ui = channels.Get("UI");
         const Audio::AudioClip* tap = sounds.TryGet("ui_button_tap");
-        registrations.push_back(table.PopupButton->OnClick([popup, &speaker, tap] {
+        registrations.push_back(table.PopupButton->OnClick([popup, &ui, tap] {
             if (tap != nullptr)
-                speaker.PlayOneShot(*tap);
+                ui.Play(*tap);
             popup->SetActive(false);
         }));
     }
@@ -138,6 +141,7 @@ int Run(const Options& options)
         device->Resize(size);
         screen.SetSize(size.W, size.H);
         renderer.OnScreenResized();
+        events.InvalidateRaycast();
     };
     pump.OnExposed = [&] { renderer.Invalidate(); };
     loop.SetEventPump([&] {
@@ -145,18 +149,7 @@ int Run(const Options& options)
         if (input.GetKeyDown(Input::KeyCode::Escape))
             loop.RequestQuit();
     });
-    // The raycasts under a pointer that has not moved over a scene that has not changed give the
-    // same answer as last frame, so the table at rest skips them.
-    Math::Vector2 lastPointer{-1.0f, -1.0f};
-    std::uint64_t lastRevision = 0;
-    loop.SetPointerDispatcher([&] {
-        const bool pressChanged = input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
-        if (!pressChanged && input.PointerPosition() == lastPointer && scene.Revision() == lastRevision)
-            return;
-        events.Process();
-        lastPointer = input.PointerPosition();
-        lastRevision = scene.Revision();
-    });
+    loop.SetPointerDispatcher([&] { events.Process(); });
 
     if (options.Offscreen)
     {
@@ -167,7 +160,8 @@ int Run(const Options& options)
     {
         loop.SetTargetFrameRate(60);
         int frame = 0;
-        loop.Run([&] { return options.Screenshot.empty() || ++frame <= options.Frames; });
+        Backends::Sdl::RunFrameLoop(loop, pump,
+                                    [&] { return options.Screenshot.empty() || ++frame <= options.Frames; });
     }
     if (!options.Screenshot.empty())
     {

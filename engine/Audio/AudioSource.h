@@ -5,46 +5,27 @@
 // Volume and mute apply at once to everything the source is playing, and to what it plays later;
 // a muted source still plays its clips, silently. The device must outlive the source.
 
-#include "engine/Audio/IAudioDevice.h"
+#include "engine/Audio/VoiceGroup.h"
 #include "engine/Scene/Component.h"
-
-#include <vector>
 
 namespace Engine::Audio
 {
-struct AudioClip;
-
 class AudioSource : public Scene::Component
 {
 public:
-    explicit AudioSource(IAudioDevice& device) : _device(&device) {}
-    ~AudioSource() override;
+    explicit AudioSource(IAudioDevice& device) : _voices(device) {}
 
-    float Volume() const noexcept { return _volume; }
-    void SetVolume(float volume);
-    bool IsMuted() const noexcept { return _muted; }
-    void SetMuted(bool muted);
+    float Volume() const noexcept { return _voices.Volume(); }
+    void SetVolume(float volume) { _voices.SetVolume(volume); }
+    bool IsMuted() const noexcept { return _voices.IsMuted(); }
+    void SetMuted(bool muted) { _voices.SetMuted(muted); }
 
-    void Play(const AudioClip& clip);
-    void PlayOneShot(const AudioClip& clip);
-    void Stop();
-    bool IsPlaying() const;
+    void Play(const AudioClip& clip) { _voices.Play(clip); }
+    void PlayOneShot(const AudioClip& clip) { _voices.PlayOneShot(clip); }
+    void Stop() { _voices.Stop(); }
+    bool IsPlaying() const { return _voices.IsPlaying(); }
 
 private:
-    struct Playing
-    {
-        VoiceId Voice = NoVoice;
-        float ClipVolume = 1.0f;
-    };
-
-    float Level(float clipVolume) const noexcept { return _muted ? 0.0f : _volume * clipVolume; }
-    void Apply();
-    void Prune();
-
-    IAudioDevice* _device;
-    float _volume = 1.0f;
-    bool _muted = false;
-    Playing _main;
-    std::vector<Playing> _shots;
+    VoiceGroup _voices;
 };
 } // namespace Engine::Audio

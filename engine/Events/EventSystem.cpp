@@ -72,7 +72,11 @@ EventSystem::EventSystem(Scene::Scene& scene, const Input::InputState& input) : 
 Lifetime::Subscription EventSystem::AddRaycaster(IRaycaster& raycaster)
 {
     _raycasters.push_back(&raycaster);
-    return Lifetime::Subscription([this, pointer = &raycaster] { std::erase(_raycasters, pointer); });
+    InvalidateRaycast();
+    return Lifetime::Subscription([this, pointer = &raycaster] {
+        std::erase(_raycasters, pointer);
+        InvalidateRaycast();
+    });
 }
 
 RaycastHit EventSystem::RaycastTop(Math::Vector2 screenPosition)
@@ -104,6 +108,15 @@ void EventSystem::Process()
         return;
     }
     const Math::Vector2 position = _input.PointerPosition();
+    const bool pressChanged = _input.GetMouseButtonDown(0) || _input.GetMouseButtonUp(0);
+    if (_raycastValid && !pressChanged && position == _raycastPosition && _scene.Revision() == _raycastRevision)
+    {
+        return;
+    }
+    // The revision before any handler runs: what they move is raycast again next frame.
+    _raycastValid = true;
+    _raycastPosition = position;
+    _raycastRevision = _scene.Revision();
     const RaycastHit hit = RaycastTop(position);
     PointerEventData data;
     data.Position = position;
@@ -217,6 +230,7 @@ void EventSystem::SetEnabled(bool enabled)
         return;
     }
     _enabled = enabled;
+    InvalidateRaycast();
     if (enabled)
     {
         _lastPosition = _input.PointerPosition();

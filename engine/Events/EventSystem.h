@@ -4,6 +4,7 @@
 #include "engine/Events/PointerEventData.h"
 #include "runtime/Lifetime/Subscription.h"
 
+#include <cstdint>
 #include <vector>
 
 // The pointer event system for one pointer. Once per frame (step 3) Process raycasts under the
@@ -21,6 +22,11 @@
 // Switching the system off ends a drag in progress (end drag, no drop), sends exit to the hovered
 // objects and forgets the press; switched on again it waits for the next press.
 // Objects destroyed while hovered, pressed or dragged are forgotten, never called afterwards.
+// A frame whose pointer stands where it stood, with no press or release and a scene whose revision
+// has not moved since the last raycast, would get the same hit and send nothing: Process skips it,
+// so a table at rest raycasts not at all. Changes the scene's revision does not count (a component
+// switched on or off, a collider resized, a raycaster's mask, the screen resized) call
+// InvalidateRaycast; otherwise they reach the hover state when the pointer next moves.
 
 namespace Engine::Input
 {
@@ -50,9 +56,15 @@ public:
 
     // Pixels; the game scales it by screen density.
     float DragThreshold() const noexcept { return _dragThreshold; }
-    void SetDragThreshold(float pixels) noexcept { _dragThreshold = pixels; }
+    void SetDragThreshold(float pixels) noexcept
+    {
+        _dragThreshold = pixels;
+        InvalidateRaycast();
+    }
 
     void Process();
+    // The next Process raycasts even if the pointer and the scene stand still.
+    void InvalidateRaycast() noexcept { _raycastValid = false; }
 
     // The nearest hit under a screen point as Process would choose it; Object is nullptr for none.
     RaycastHit RaycastTop(Math::Vector2 screenPosition);
@@ -81,5 +93,10 @@ private:
     Scene::GameObject* _dragTarget = nullptr;
     Math::Vector2 _pressPosition{};
     Math::Vector2 _lastPosition{};
+
+    // What the last raycast saw.
+    bool _raycastValid = false;
+    Math::Vector2 _raycastPosition{};
+    std::uint64_t _raycastRevision = 0;
 };
 } // namespace Engine::Events

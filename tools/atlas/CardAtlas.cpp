@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace Tools::Atlas
@@ -30,6 +32,23 @@ std::string Join(std::initializer_list<std::string_view> parts)
 Sprite Centred(std::string name, SpriteGroup group, Image picture)
 {
     return Sprite{std::move(name), group, std::move(picture), 0.5f, 0.5f, std::nullopt};
+}
+
+int Stored(int drawnPixels)
+{
+    return static_cast<int>(std::lround(static_cast<double>(drawnPixels) * G::StoredPixelsPerUnit / G::PixelsPerUnit));
+}
+
+// The sprite at the stored resolution; its pivot, a fraction of its size, stays where it was.
+void Shrink(Sprite& sprite)
+{
+    sprite.Picture = sprite.Picture.Resized(std::max(1, Stored(sprite.Picture.Width())),
+                                            std::max(1, Stored(sprite.Picture.Height())));
+    if (sprite.Border)
+    {
+        sprite.Border = SliceBorder{Stored(sprite.Border->Left), Stored(sprite.Border->Right),
+                                    Stored(sprite.Border->Top), Stored(sprite.Border->Bottom)};
+    }
 }
 
 const char* GroupName(SpriteGroup group)
@@ -91,13 +110,14 @@ CardAtlas PackCardAtlas(std::vector<Sprite> sprites)
 {
     std::vector<PixelSize> sizes;
     sizes.reserve(sprites.size());
-    for (const Sprite& sprite : sprites)
+    for (Sprite& sprite : sprites)
     {
+        Shrink(sprite);
         sizes.push_back({sprite.Picture.Width(), sprite.Picture.Height()});
     }
     const PackedLayout layout = PackShelves(sizes, AtlasWidth, AtlasPadding);
 
-    CardAtlas atlas{Image(layout.Width, layout.Height), G::PixelsPerUnit, {}};
+    CardAtlas atlas{Image(layout.Width, layout.Height), G::StoredPixelsPerUnit, {}};
     for (std::size_t i = 0; i < sprites.size(); ++i)
     {
         atlas.Picture.Copy(sprites[i].Picture, layout.Rects[i].X, layout.Rects[i].Y);
@@ -120,8 +140,8 @@ nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
     manifest["width"] = atlas.Picture.Width();
     manifest["height"] = atlas.Picture.Height();
     manifest["pixelsPerUnit"] = atlas.PixelsPerUnit;
-    manifest["cardSize"] = {{"x", static_cast<double>(G::CardWidth) / atlas.PixelsPerUnit},
-                            {"y", static_cast<double>(G::CardHeight) / atlas.PixelsPerUnit}};
+    manifest["cardSize"] = {{"x", static_cast<double>(G::CardWidth) / G::PixelsPerUnit},
+                            {"y", static_cast<double>(G::CardHeight) / G::PixelsPerUnit}};
     manifest["rectOrigin"] = "top-left";
     manifest["pivotOrigin"] = "bottom-left";
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();

@@ -49,7 +49,7 @@ struct CardAtlas
 
 inline constexpr const char* AtlasImageFile = "card_atlas.png";
 inline constexpr const char* AtlasManifestFile = "card_atlas.json";
-inline constexpr int AtlasWidth = 2048;
+inline constexpr int AtlasWidth = 1024;
 inline constexpr int AtlasPadding = 2;
 
 class AtlasWriteError : public std::runtime_error
@@ -58,8 +58,9 @@ class AtlasWriteError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-// Every sprite of the atlas, drawn but not yet packed.
+// Every sprite of the atlas, drawn at the drawing resolution but not yet packed.
 std::vector<Sprite> DrawCardSprites(GlyphRenderer& glyphs);
+// Shrinks the sprites to the stored resolution and packs them.
 CardAtlas PackCardAtlas(std::vector<Sprite> sprites);
 CardAtlas BuildCardAtlas(const std::filesystem::path& fontDirectory);
 

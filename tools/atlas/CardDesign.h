@@ -55,10 +55,14 @@ inline constexpr std::array<RankDesign, 13> RankDesigns{{
     {"K", RankKind::Court, 0, "\u265A"},
 }};
 
-// Sizes in atlas pixels. A card is 1.25 x 1.85 world units.
+// Sizes in drawing pixels. A card is 1.25 x 1.85 world units. The art is drawn at PixelsPerUnit
+// and each sprite is then shrunk to StoredPixelsPerUnit, a little finer than a card needs in a
+// 720-pixel-high window (82 pixels a unit): drawing large and averaging down smooths every edge,
+// and the smaller atlas is what the game keeps in memory.
 struct CardGeometry
 {
     static constexpr int PixelsPerUnit = 160;
+    static constexpr int StoredPixelsPerUnit = 100;
     static constexpr int CardWidth = 125 * PixelsPerUnit / 100;  // 200
     static constexpr int CardHeight = 185 * PixelsPerUnit / 100; // 296
     static constexpr float CornerRadius = 14.0f;

@@ -138,4 +138,45 @@ Image Image::Rotated180() const
     }
     return turned;
 }
+Image Image::Resized(int width, int height) const
+{
+    Image result(width, height);
+    const double sx = static_cast<double>(_width) / width;
+    const double sy = static_cast<double>(_height) / height;
+    for (int y = 0; y < height; ++y)
+    {
+        const double y0 = y * sy;
+        const double y1 = y0 + sy;
+        for (int x = 0; x < width; ++x)
+        {
+            const double x0 = x * sx;
+            const double x1 = x0 + sx;
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int iy = static_cast<int>(y0); iy < std::min(_height, static_cast<int>(std::ceil(y1))); ++iy)
+            {
+                const double wy = std::min<double>(iy + 1, y1) - std::max<double>(iy, y0);
+                for (int ix = static_cast<int>(x0); ix < std::min(_width, static_cast<int>(std::ceil(x1)));
+                     ++ix)
+                {
+                    const double wx = std::min<double>(ix + 1, x1) - std::max<double>(ix, x0);
+                    const Rgba p = At(ix, iy);
+                    const double weight = wx * wy * p.A;
+                    r += weight * p.R;
+                    g += weight * p.G;
+                    b += weight * p.B;
+                    a += weight;
+                }
+            }
+            if (a <= 0.0)
+            {
+                continue;
+            }
+            const auto channel = [](double value) {
+                return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            };
+            result.Set(x, y, {channel(r / a), channel(g / a), channel(b / a), channel(a / (sx * sy))});
+        }
+    }
+    return result;
+}
 } // namespace Tools::Atlas

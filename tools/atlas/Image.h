@@ -60,6 +60,9 @@ class Image
     // Copies `source` unchanged (no blending) with its top-left corner at (x, y).
     void Copy(const Image& source, int x, int y);
     Image Rotated180() const;
+    // Resampled to another size by averaging the area each new pixel covers, colours weighted by
+    // their alpha so that transparent pixels lend an edge no colour.
+    Image Resized(int width, int height) const;
 
   private:
     int _width = 0;

@@ -84,7 +84,7 @@ void SdlAudioDevice::Stop(Audio::VoiceId voice)
         Mix_HaltChannel(channel);
 }
 
-std::unique_ptr<Audio::IAudioDevice> CreateAudioDevice(const SdlSession& session)
+std::unique_ptr<Audio::IAudioDevice> CreateAudioDevice(SdlSession& session)
 {
     if (session.HasAudio())
     {
@@ -94,6 +94,7 @@ std::unique_ptr<Audio::IAudioDevice> CreateAudioDevice(const SdlSession& session
         }
         catch (const Audio::AudioDeviceError&)
         {
+            session.ReleaseAudio();
         }
     }
     return std::make_unique<Audio::NullAudioDevice>();

@@ -2,7 +2,7 @@
 
 // Sound through SDL_mixer: clips decoded into memory, one mixer channel per voice (32 of them).
 // Needs a session with audio; CreateAudioDevice falls back to a NullAudioDevice when the mixer
-// cannot open an output.
+// cannot open an output, and then releases the session's audio.
 
 #include "engine/Audio/IAudioDevice.h"
 
@@ -38,5 +38,5 @@ private:
     std::vector<std::uint32_t> _channelPlays;
 };
 
-std::unique_ptr<Audio::IAudioDevice> CreateAudioDevice(const SdlSession& session);
+std::unique_ptr<Audio::IAudioDevice> CreateAudioDevice(SdlSession& session);
 } // namespace Engine::Backends::Sdl

@@ -5,8 +5,12 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <cerrno>
+#include <chrono>
 #include <optional>
 #include <poll.h>
+#include <thread>
+#include <utility>
 
 namespace Engine::Backends::Sdl
 {
@@ -90,11 +94,12 @@ Math::Vector2 SdlEventPump::ToScreen(int x, int y) const
 void SdlEventPump::Pump()
 {
     _input.BeginFrame();
+    const bool quiet = std::exchange(_quietAfterWait, false);
     SDL_Event event;
     // Pumping asks the display server for news, which at 60 frames a second is most of what an
     // idle window costs. While its connection is quiet only SDL's own queue is read, and a full
     // pump still runs a few times a second for what arrives another way (signals).
-    if (++_framesSincePump < FullPumpInterval && DisplayIsQuiet())
+    if (++_framesSincePump < FullPumpInterval && (quiet || DisplayIsQuiet()))
     {
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
             Handle(event);
@@ -103,6 +108,44 @@ void SdlEventPump::Pump()
     _framesSincePump = 0;
     while (SDL_PollEvent(&event) != 0)
         Handle(event);
+}
+
+void SdlEventPump::WaitFor(double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (_x11Display != nullptr)
+    {
+        // One wait on the connection both sleeps and tells whether the display has news. SDL's own
+        // event wait does the same but pumps before and after, which costs more than it saves.
+        auto* display = static_cast<Display*>(_x11Display);
+        for (;;)
+        {
+            if (QLength(display) > 0)
+                SDL_PumpEvents();
+            const auto left = deadline - Clock::now();
+            if (left <= Clock::duration::zero())
+                return;
+            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            const timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
+                                   static_cast<long>(nanoseconds % 1'000'000'000)};
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            const int ready = ppoll(&connection, 1, &timeout, nullptr);
+            if (ready == 0)
+            {
+                _quietAfterWait = true;
+                return;
+            }
+            if (ready < 0 && errno != EINTR)
+                break;
+            // Read what came into SDL's queue, so that the connection is quiet again.
+            SDL_PumpEvents();
+        }
+    }
+#endif
+    std::this_thread::sleep_until(deadline);
 }
 
 void SdlEventPump::Handle(const SDL_Event& event)

@@ -40,6 +40,9 @@ public:
     // Starts the input frame and handles every pending event.
     void Pump();
     void Handle(const SDL_Event& event);
+    // Returns after `seconds`, waking before only to move what the display sends into SDL's queue
+    // for the next Pump. Without an X11 display it sleeps.
+    void WaitFor(double seconds);
 
 private:
     static constexpr int FullPumpInterval = 20;
@@ -56,5 +59,7 @@ private:
     float _scaleY = 1.0f;
     void* _x11Display = nullptr;
     int _framesSincePump = 0;
+    // WaitFor ended on its timeout: the display sent nothing since.
+    bool _quietAfterWait = false;
 };
 } // namespace Engine::Backends::Sdl

@@ -29,6 +29,14 @@ SdlSession::SdlSession(SdlSessionOptions options) : _options(options)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+void SdlSession::ReleaseAudio()
+{
+    if (!_audio)
+        return;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _audio = false;
+}
+
 SdlSession::~SdlSession()
 {
     TTF_Quit();

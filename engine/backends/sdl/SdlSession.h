@@ -32,6 +32,9 @@ public:
     bool IsOffscreen() const noexcept { return _options.Offscreen; }
     // False when the audio subsystem could not start (no device); sound then goes to a null mixer.
     bool HasAudio() const noexcept { return _audio; }
+    // Shuts the audio subsystem down when no output could be opened after all: its device-watching
+    // thread would otherwise keep waking for nothing.
+    void ReleaseAudio();
 
 private:
     SdlSessionOptions _options;

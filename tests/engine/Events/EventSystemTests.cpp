@@ -59,6 +59,7 @@ struct Table
     Log log;
     Events::Physics2DRaycaster* raycaster = nullptr;
     Lifetime::Subscription registration;
+    Lifetime::Subscription extra;
 
     Table()
     {
@@ -253,6 +254,125 @@ TEST(EventSystem, ForgetsADestroyedDragTarget)
     table.Frame();
     EXPECT_THAT(table.log, testing::Not(testing::Contains("card:end")));
     EXPECT_THAT(table.log, testing::Contains("pileB:enter"));
+}
+
+// Counts how often the event system asks the world pass; hits nothing.
+class CountingRaycaster : public Events::IRaycaster
+{
+public:
+    int Calls = 0;
+    bool IsUi() const override { return false; }
+    void Raycast(Math::Vector2, std::vector<Events::RaycastHit>&) override { ++Calls; }
+};
+
+struct RestCase
+{
+    const char* name;
+    std::function<void(Table&)> setup; // before the table settles
+    std::function<void(Table&)> change;
+    bool raycasts;
+};
+
+const std::vector<RestCase> RestCases = {
+    {"nothing changed", nullptr, [](Table&) {}, false},
+    {"pointer moved", nullptr, [](Table& t) { t.backend.Move({0.5f, 0}); }, true},
+    {"pressed where it stands", nullptr, [](Table& t) { t.backend.Press({0, 0}); }, true},
+    {"released where it stands", [](Table& t) { t.backend.Press({0, 0}); },
+     [](Table& t) { t.backend.Release({0, 0}); }, true},
+    {"held still while pressed", [](Table& t) { t.backend.Press({0, 0}); }, [](Table&) {}, false},
+    {"an object moved", nullptr,
+     [](Table& t) { t.scene.Find("pileB")->GetTransform().SetPosition({12, 0, 0}); }, true},
+    {"an object hidden", nullptr, [](Table& t) { t.scene.Find("pileB")->SetActive(false); }, true},
+    {"raycaster added", nullptr,
+     [](Table& t) {
+         static FakeUiRaycaster ui;
+         t.extra = t.events.AddRaycaster(ui);
+     },
+     true},
+    {"raycaster removed", [](Table& t) {
+         static FakeUiRaycaster ui;
+         t.extra = t.events.AddRaycaster(ui);
+     },
+     [](Table& t) { t.extra.Dispose(); }, true},
+    {"switched off and on", nullptr,
+     [](Table& t) {
+         t.events.SetEnabled(false);
+         t.events.SetEnabled(true);
+     },
+     true},
+    {"drag threshold changed", nullptr, [](Table& t) { t.events.SetDragThreshold(3); }, true},
+    {"invalidated", nullptr, [](Table& t) { t.events.InvalidateRaycast(); }, true},
+};
+
+class PointerAtRest : public testing::TestWithParam<RestCase>
+{
+};
+
+TEST_P(PointerAtRest, IsRaycastOnlyWhenSomethingChanged)
+{
+    Table table;
+    CountingRaycaster counter;
+    auto registration = table.events.AddRaycaster(counter);
+    if (GetParam().setup)
+    {
+        GetParam().setup(table);
+    }
+    table.Frame();
+    table.Frame();
+    const int settled = counter.Calls;
+    table.Frame();
+    EXPECT_EQ(counter.Calls, settled) << "a frame at rest raycast";
+
+    GetParam().change(table);
+    table.Frame();
+    EXPECT_EQ(counter.Calls - settled, GetParam().raycasts ? 1 : 0);
+    table.Frame();
+    EXPECT_EQ(counter.Calls - settled, GetParam().raycasts ? 1 : 0) << "the frame after the change raycast again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointerAtRest, testing::ValuesIn(RestCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+    {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+});
+
+TEST(EventSystem, HoverFollowsTheSceneUnderAStillPointer)
+{
+    Table table;
+    table.backend.Move({20, 0});
+    table.Frame();
+    table.scene.Find("pileB")->GetTransform().SetPosition({20, 0, 0});
+    table.Frame();
+    EXPECT_THAT(table.log, testing::ElementsAre("pileB:enter"));
+
+    // Switching a collider off does not move the scene's revision: the game says so.
+    table.scene.Find("pileB")->GetComponent<Events::BoxCollider2D>()->SetEnabled(false);
+    table.events.InvalidateRaycast();
+    table.Frame();
+    EXPECT_THAT(table.log, testing::ElementsAre("pileB:enter", "pileB:exit"));
+}
+
+TEST(EventSystem, RaycastsAgainAfterAHandlerMovedWhatLiesUnderThePointer)
+{
+    // The drag handler moves pile B under the pointer after this frame's raycast; the next frame,
+    // with the pointer still, must see it.
+    struct Mover : Scene::Component, Events::IPointerDownHandler
+    {
+        Scene::GameObject* target = nullptr;
+        void OnPointerDown(const Events::PointerEventData&) override
+        {
+            target->GetTransform().SetPosition({0, 0, -2});
+        }
+    };
+    Table table;
+    table.scene.Find("card")->AddComponent<Mover>().target = table.scene.Find("pileB");
+    table.backend.Press({0, 0});
+    table.Frame();
+    table.Frame();
+    EXPECT_THAT(table.log, testing::ElementsAre("card:enter", "card:down", "card:exit", "pileB:enter"));
 }
 
 TEST(Event, ListenerRemovedByItsHandle)

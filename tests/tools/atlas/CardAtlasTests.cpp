@@ -298,8 +298,9 @@ TEST_F(CardAtlasFiles, MarksAreRedForHeartsAndDiamondsAndBlackForSpadesAndClubs)
         {
             for (int x = r.X; x < r.X + r.W; ++x)
             {
+                // Edges averaged down from the drawing are partly transparent; the ink keeps its colour.
                 const Pixel p = At(x, y);
-                if (p.A < 255)
+                if (p.A < 128)
                 {
                     continue;
                 }

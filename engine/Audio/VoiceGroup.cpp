@@ -1,4 +1,4 @@
-#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/VoiceGroup.h"
 
 #include "engine/Audio/SoundLibrary.h"
 
@@ -6,17 +6,17 @@
 
 namespace Engine::Audio
 {
-AudioSource::~AudioSource()
+VoiceGroup::~VoiceGroup()
 {
     Stop();
 }
 
-void AudioSource::Prune()
+void VoiceGroup::Prune()
 {
     std::erase_if(_shots, [this](const Playing& shot) { return !_device->IsPlaying(shot.Voice); });
 }
 
-void AudioSource::Apply()
+void VoiceGroup::Apply()
 {
     Prune();
     if (_main.Voice != NoVoice)
@@ -25,26 +25,26 @@ void AudioSource::Apply()
         _device->SetVolume(shot.Voice, Level(shot.ClipVolume));
 }
 
-void AudioSource::SetVolume(float volume)
+void VoiceGroup::SetVolume(float volume)
 {
     _volume = std::clamp(volume, 0.0f, 1.0f);
     Apply();
 }
 
-void AudioSource::SetMuted(bool muted)
+void VoiceGroup::SetMuted(bool muted)
 {
     _muted = muted;
     Apply();
 }
 
-void AudioSource::Play(const AudioClip& clip)
+void VoiceGroup::Play(const AudioClip& clip)
 {
     if (_main.Voice != NoVoice)
         _device->Stop(_main.Voice);
     _main = {_device->Play(clip.Id, Level(clip.Volume)), clip.Volume};
 }
 
-void AudioSource::PlayOneShot(const AudioClip& clip)
+void VoiceGroup::PlayOneShot(const AudioClip& clip)
 {
     Prune();
     const VoiceId voice = _device->Play(clip.Id, Level(clip.Volume));
@@ -52,7 +52,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip)
         _shots.push_back({voice, clip.Volume});
 }
 
-void AudioSource::Stop()
+void VoiceGroup::Stop()
 {
     if (_main.Voice != NoVoice)
         _device->Stop(_main.Voice);
@@ -62,7 +62,7 @@ void AudioSource::Stop()
     _shots.clear();
 }
 
-bool AudioSource::IsPlaying() const
+bool VoiceGroup::IsPlaying() const
 {
     if (_main.Voice != NoVoice && _device->IsPlaying(_main.Voice))
         return true;
