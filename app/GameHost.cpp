@@ -153,7 +153,7 @@ void GameHost::Shutdown()
     Extensions::BackButtonUtility::Reset();
     Extensions::InputHelper::SetInputState(_previousInput);
     // The targets belong to this run's container; none may outlive the engine log they write to.
-    Vantrel::Core::Logger::ULogger::ResetForTests();
+    Vantrel::Core::Logger::ULogger::Reset();
     Vantrel::Core::ApplicationInstaller::ResetRootContainer();
 }
 } // namespace App

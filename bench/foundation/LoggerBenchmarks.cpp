@@ -91,7 +91,7 @@ void BM_LoggerThreeTargetsToFile(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        ULogger::ResetForTests();
+        ULogger::Reset();
         auto file = std::make_shared<FileTarget>(BenchFile("bench_logger.log"));
         ULogger::AddTarget(file);
         ULogger::AddTarget(std::make_shared<LastLineTarget>());
@@ -109,7 +109,7 @@ void BM_LoggerThreeTargetsToFile(benchmark::State& state)
         g_loggerLinesPerSecond = Lines / seconds;
         state.counters["lines_per_s"] = g_loggerLinesPerSecond;
     }
-    ULogger::ResetForTests();
+    ULogger::Reset();
     std::filesystem::remove(BenchFile("bench_logger.log"));
 }
 BENCHMARK(BM_LoggerThreeTargetsToFile)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -168,7 +168,7 @@ template <LogLevel Level> class SilentTarget final : public BaseTarget
 
 void BM_LineBelowEveryTargetsLevel(benchmark::State& state)
 {
-    ULogger::ResetForTests();
+    ULogger::Reset();
     ULogger::AddTarget(std::make_shared<SilentTarget<LogLevel::Debug>>());
     ULogger::AddTarget(std::make_shared<SilentTarget<LogLevel::Info>>());
     ULogger::AddTarget(std::make_shared<SilentTarget<LogLevel::Warning>>());
@@ -178,7 +178,7 @@ void BM_LineBelowEveryTargetsLevel(benchmark::State& state)
     {
         logger->Trace("line {0} of {1}", ++i, 3.5);
     }
-    ULogger::ResetForTests();
+    ULogger::Reset();
 }
 BENCHMARK(BM_LineBelowEveryTargetsLevel);
 } // namespace

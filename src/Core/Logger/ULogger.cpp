@@ -176,7 +176,7 @@ std::string_view ULogger::RegisteredTypeName(const ILogTarget& target) noexcept
     return {};
 }
 
-void ULogger::ResetForTests()
+void ULogger::Reset()
 {
     LoggerState& state = State();
     state.Targets.clear();

@@ -22,8 +22,9 @@
 // Caller stack traces are captured from the minimum stack-trace level up (Error once the
 // initializer has run).
 //
-// Tests call ResetForTests() in their tear-down: it drops the targets, the engine log and the
-// formatter's state and puts the stack-trace level back to Trace.
+// Reset() drops every target and the engine log and puts the stack-trace level back to Trace: the
+// application calls it at the end of a run, before the targets and the engine log they write to
+// are destroyed, and tests call it in their tear-down.
 
 namespace Engine::Diagnostics
 {
@@ -56,7 +57,7 @@ class ULogger : public IULogger
     static void ReportTargetFailure(const ILogTarget& target, std::string_view error) noexcept;
     static bool IsReportingFailure(const ILogTarget& target) noexcept;
 
-    static void ResetForTests();
+    static void Reset();
 
   protected:
     // Hands one message to one target.

@@ -379,7 +379,7 @@ class StorageModuleInstallerTest : public testing::Test
   protected:
     void SetUp() override
     {
-        Vantrel::Core::Logger::ULogger::ResetForTests();
+        Vantrel::Core::Logger::ULogger::Reset();
         _folder = FreshFolder("installer");
         _root.Bind<Engine::Diagnostics::EngineLog>().FromInstance(_engineLog);
         _root.Bind<Engine::Storage::PlayerPrefs>().FromInstance(
@@ -393,7 +393,7 @@ class StorageModuleInstallerTest : public testing::Test
     void TearDown() override
     {
         std::filesystem::remove_all(_folder);
-        Vantrel::Core::Logger::ULogger::ResetForTests();
+        Vantrel::Core::Logger::ULogger::Reset();
     }
 
     std::filesystem::path _folder;

@@ -238,7 +238,7 @@ TEST_F(TimerModuleTest, DisposingTheTickDisposesEveryTimer)
 
 TEST(TimerModuleInstallerTest, TheRootTicksTheExposedModule)
 {
-    Vantrel::Core::Logger::ULogger::ResetForTests();
+    Vantrel::Core::Logger::ULogger::Reset();
     Engine::Core::ManualWallClock wall;
     auto time = std::make_shared<Engine::Core::Time>(wall);
     Di::DiContainer root;
@@ -261,6 +261,6 @@ TEST(TimerModuleInstallerTest, TheRootTicksTheExposedModule)
     root.Dispose();
     EXPECT_TRUE(watch->Time().IsDisposed());
     root.LateDispose();
-    Vantrel::Core::Logger::ULogger::ResetForTests();
+    Vantrel::Core::Logger::ULogger::Reset();
 }
 } // namespace

@@ -89,7 +89,7 @@ class RecordingHandler final : public Engine::Diagnostics::ILogHandler
 class LoggerFixture : public testing::Test
 {
   protected:
-    void SetUp() override { ULogger::ResetForTests(); }
-    void TearDown() override { ULogger::ResetForTests(); }
+    void SetUp() override { ULogger::Reset(); }
+    void TearDown() override { ULogger::Reset(); }
 };
 } // namespace LoggerTests
