@@ -3,6 +3,7 @@
 #include "Game/Layout/ResourceLayoutResources.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "engine/Core/Clock.h"
+#include "support/MemoryStorageModule.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -311,44 +312,9 @@ TEST(FileLayoutResources, ReadsJsonUnderItsRootAndRefusesPathsOutside)
                  LayoutError);
 }
 
-class TextStorageModule final : public Modules::Storage::IStorageModule
-{
-  public:
-    bool Remove(const std::string& key) override { return Texts.erase(key) > 0; }
-    void SetValue(const std::string& key, const Modules::Storage::IStoredValue& value) override
-    {
-        Texts[key] = value.Write(_zone);
-    }
-    bool TryGetValue(const std::string& key, Modules::Storage::IStoredValue& value) override
-    {
-        const auto found = Texts.find(key);
-        if (found == Texts.end())
-        {
-            value.SetDefault();
-            return false;
-        }
-        // As the storage module does: a text that does not read as the type is absent.
-        try
-        {
-            value.Read(found->second, _zone);
-            return true;
-        }
-        catch (const std::exception&)
-        {
-            value.SetDefault();
-            return false;
-        }
-    }
-    void Flush() override {}
-    std::map<std::string, std::string> Texts;
-
-  private:
-    Engine::Core::ManualWallClock _zone;
-};
-
 TEST(UniqueEasyLayoutIdGenerator, KeepsTheOrderInTheStorageModuleAsAJsonList)
 {
-    auto storage = std::make_shared<TextStorageModule>();
+    auto storage = std::make_shared<TestSupport::MemoryStorageModule>();
     storage->Texts["easy_matches_order"] = "[7,2,5]";
     UniqueEasyLayoutIdGenerator generator(storage, std::make_shared<ScriptedRandom>());
     EXPECT_EQ(generator.Generate(10, 3), 5);

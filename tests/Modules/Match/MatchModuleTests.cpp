@@ -18,6 +18,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Time.h"
 #include "engine/Resources/ResourceStore.h"
+#include "support/MemoryStorageModule.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -76,42 +77,6 @@ class RecordingLogger final : public Core::Logger::IULogger
 
   private:
     std::string _name = "Test";
-};
-
-class MemoryStorageModule final : public Modules::Storage::IStorageModule
-{
-  public:
-    bool Remove(const std::string& key) override { return Texts.erase(key) > 0; }
-    void SetValue(const std::string& key, const Modules::Storage::IStoredValue& value) override
-    {
-        Texts[key] = value.Write(_zone);
-    }
-    bool TryGetValue(const std::string& key, Modules::Storage::IStoredValue& value) override
-    {
-        const auto found = Texts.find(key);
-        if (found == Texts.end())
-        {
-            value.SetDefault();
-            return false;
-        }
-        // As the storage module does: a text that does not read as the type is absent.
-        try
-        {
-            value.Read(found->second, _zone);
-            return true;
-        }
-        catch (const std::exception&)
-        {
-            value.SetDefault();
-            return false;
-        }
-    }
-    void Flush() override {}
-
-    std::map<std::string, std::string> Texts;
-
-  private:
-    Engine::Core::ManualWallClock _zone;
 };
 
 // The shipped presets, with some replaced or added for a test.
@@ -262,7 +227,7 @@ class MatchModuleTest : public testing::Test
     static constexpr M::PileId Waste{M::PileType::Waste, 0};
 
     std::shared_ptr<RecordingLogger> Log = std::make_shared<RecordingLogger>();
-    std::shared_ptr<MemoryStorageModule> Storage = std::make_shared<MemoryStorageModule>();
+    std::shared_ptr<TestSupport::MemoryStorageModule> Storage = std::make_shared<TestSupport::MemoryStorageModule>();
     std::shared_ptr<OverlayResources> Resources =
         std::make_shared<OverlayResources>(std::make_shared<Game::Layout::ResourceLayoutResources>(
             std::make_shared<Engine::Resources::ResourceStore>(std::filesystem::path(VANTREL_SOURCE_DIR) /
