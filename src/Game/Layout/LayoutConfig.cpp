@@ -91,6 +91,13 @@ bool LayoutConfig::IsLayoutExists(std::string_view id) const
 
 std::pair<std::string, std::optional<std::string>> LayoutConfig::GetRandom(LayoutDifficulty difficulty)
 {
+    std::string id = DrawRandomId(difficulty);
+    auto preset = Get(id);
+    return {std::move(id), std::move(preset)};
+}
+
+std::string LayoutConfig::DrawRandomId(LayoutDifficulty difficulty)
+{
     if (_options != nullptr)
     {
         difficulty = _options->RandomLayoutsDifficulty(difficulty);
@@ -111,8 +118,7 @@ std::pair<std::string, std::optional<std::string>> LayoutConfig::GetRandom(Layou
     default:
         throw std::out_of_range("difficulty: " + std::to_string(static_cast<int>(difficulty)));
     }
-    auto preset = Get(id);
-    return {id, std::move(preset)};
+    return id;
 }
 
 std::optional<std::string> LayoutConfig::Get(std::string_view id) const

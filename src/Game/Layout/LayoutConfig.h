@@ -36,6 +36,8 @@ class ILayoutConfig
     virtual bool IsLayoutExists(std::string_view id) const = 0;
     // The drawn id and its preset (absent when no preset of that id is shipped).
     virtual std::pair<std::string, std::optional<std::string>> GetRandom(LayoutDifficulty difficulty) = 0;
+    // Only the draw of GetRandom, without reading the preset.
+    virtual std::string DrawRandomId(LayoutDifficulty difficulty) = 0;
     // The preset text of an id, looked up in the Debug, Easy and Regular folders in that order.
     virtual std::optional<std::string> Get(std::string_view id) const = 0;
 };
@@ -74,6 +76,7 @@ class LayoutConfig final : public ILayoutConfig
     // The developer switch that forces a difficulty applies first. Raises std::out_of_range ("difficulty")
     // for a value outside the enumeration.
     std::pair<std::string, std::optional<std::string>> GetRandom(LayoutDifficulty difficulty) override;
+    std::string DrawRandomId(LayoutDifficulty difficulty) override;
     std::optional<std::string> Get(std::string_view id) const override;
 
   private:
