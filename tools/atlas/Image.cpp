@@ -5,29 +5,30 @@
 
 namespace Tools::Atlas
 {
-Mask::Mask(int width, int height)
-    : _width(width), _height(height), _coverage(static_cast<std::size_t>(width) * height, 0.0f)
+namespace
 {
-}
-
-Mask Mask::Rotated180() const
+// The same picture turned half a turn; T is a Mask or an Image.
+template <typename T> T TurnedHalf(const T& source)
 {
-    Mask turned(_width, _height);
-    for (int y = 0; y < _height; ++y)
+    T turned(source.Width(), source.Height());
+    for (int y = 0; y < source.Height(); ++y)
     {
-        for (int x = 0; x < _width; ++x)
+        for (int x = 0; x < source.Width(); ++x)
         {
-            turned.Set(_width - 1 - x, _height - 1 - y, At(x, y));
+            turned.Set(source.Width() - 1 - x, source.Height() - 1 - y, source.At(x, y));
         }
     }
     return turned;
 }
 
-Mask Mask::Resized(int width, int height) const
+// Area averaging from a source of sourceWidth x sourceHeight onto width x height: for every new pixel
+// (x, y), add(ix, iy, weight) is called for each source pixel it covers, weight being the covered
+// area, then finish(x, y, area) with the whole area of one new pixel in source pixels.
+template <typename Add, typename Finish>
+void AverageAreas(int sourceWidth, int sourceHeight, int width, int height, Add add, Finish finish)
 {
-    Mask result(width, height);
-    const double sx = static_cast<double>(_width) / width;
-    const double sy = static_cast<double>(_height) / height;
+    const double sx = static_cast<double>(sourceWidth) / width;
+    const double sy = static_cast<double>(sourceHeight) / height;
     for (int y = 0; y < height; ++y)
     {
         const double y0 = y * sy;
@@ -36,20 +37,42 @@ Mask Mask::Resized(int width, int height) const
         {
             const double x0 = x * sx;
             const double x1 = x0 + sx;
-            double sum = 0;
-            for (int iy = static_cast<int>(y0); iy < std::min(_height, static_cast<int>(std::ceil(y1))); ++iy)
+            for (int iy = static_cast<int>(y0); iy < std::min(sourceHeight, static_cast<int>(std::ceil(y1)));
+                 ++iy)
             {
                 const double wy = std::min<double>(iy + 1, y1) - std::max<double>(iy, y0);
-                for (int ix = static_cast<int>(x0); ix < std::min(_width, static_cast<int>(std::ceil(x1)));
+                for (int ix = static_cast<int>(x0); ix < std::min(sourceWidth, static_cast<int>(std::ceil(x1)));
                      ++ix)
                 {
-                    const double wx = std::min<double>(ix + 1, x1) - std::max<double>(ix, x0);
-                    sum += wx * wy * At(ix, iy);
+                    add(ix, iy, (std::min<double>(ix + 1, x1) - std::max<double>(ix, x0)) * wy);
                 }
             }
-            result.Set(x, y, static_cast<float>(sum / (sx * sy)));
+            finish(x, y, sx * sy);
         }
     }
+}
+} // namespace
+Mask::Mask(int width, int height)
+    : _width(width), _height(height), _coverage(static_cast<std::size_t>(width) * height, 0.0f)
+{
+}
+
+Mask Mask::Rotated180() const
+{
+    return TurnedHalf(*this);
+}
+
+Mask Mask::Resized(int width, int height) const
+{
+    Mask result(width, height);
+    double sum = 0;
+    AverageAreas(
+        _width, _height, width, height, [&](int ix, int iy, double weight) { sum += weight * At(ix, iy); },
+        [&](int x, int y, double area)
+        {
+            result.Set(x, y, static_cast<float>(sum / area));
+            sum = 0;
+        });
     return result;
 }
 
@@ -128,55 +151,35 @@ void Image::Copy(const Image& source, int x, int y)
 
 Image Image::Rotated180() const
 {
-    Image turned(_width, _height);
-    for (int y = 0; y < _height; ++y)
-    {
-        for (int x = 0; x < _width; ++x)
-        {
-            turned.Set(_width - 1 - x, _height - 1 - y, At(x, y));
-        }
-    }
-    return turned;
+    return TurnedHalf(*this);
 }
+
 Image Image::Resized(int width, int height) const
 {
     Image result(width, height);
-    const double sx = static_cast<double>(_width) / width;
-    const double sy = static_cast<double>(_height) / height;
-    for (int y = 0; y < height; ++y)
-    {
-        const double y0 = y * sy;
-        const double y1 = y0 + sy;
-        for (int x = 0; x < width; ++x)
+    double r = 0, g = 0, b = 0, a = 0;
+    AverageAreas(
+        _width, _height, width, height,
+        [&](int ix, int iy, double area)
         {
-            const double x0 = x * sx;
-            const double x1 = x0 + sx;
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int iy = static_cast<int>(y0); iy < std::min(_height, static_cast<int>(std::ceil(y1))); ++iy)
-            {
-                const double wy = std::min<double>(iy + 1, y1) - std::max<double>(iy, y0);
-                for (int ix = static_cast<int>(x0); ix < std::min(_width, static_cast<int>(std::ceil(x1)));
-                     ++ix)
-                {
-                    const double wx = std::min<double>(ix + 1, x1) - std::max<double>(ix, x0);
-                    const Rgba p = At(ix, iy);
-                    const double weight = wx * wy * p.A;
-                    r += weight * p.R;
-                    g += weight * p.G;
-                    b += weight * p.B;
-                    a += weight;
-                }
-            }
-            if (a <= 0.0)
-            {
-                continue;
-            }
+            const Rgba p = At(ix, iy);
+            const double weight = area * p.A;
+            r += weight * p.R;
+            g += weight * p.G;
+            b += weight * p.B;
+            a += weight;
+        },
+        [&](int x, int y, double area)
+        {
             const auto channel = [](double value) {
                 return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
             };
-            result.Set(x, y, {channel(r / a), channel(g / a), channel(b / a), channel(a / (sx * sy))});
-        }
-    }
+            if (a > 0.0)
+            {
+                result.Set(x, y, {channel(r / a), channel(g / a), channel(b / a), channel(a / area)});
+            }
+            r = g = b = a = 0;
+        });
     return result;
 }
 } // namespace Tools::Atlas
