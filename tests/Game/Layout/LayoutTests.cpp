@@ -3,6 +3,7 @@
 #include "Game/Layout/ResourceLayoutResources.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "engine/Core/Clock.h"
+#include "support/LayoutFakes.h"
 #include "support/MemoryStorageModule.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@ namespace
 
 namespace M = Modules::Match::Model;
 using namespace Game::Layout;
+using LayoutSupport::RecordingLog;
+using LayoutSupport::ScriptedRandom;
 
 class MemoryResources final : public ILayoutResources
 {
@@ -27,13 +30,6 @@ class MemoryResources final : public ILayoutResources
     }
     std::map<std::string, std::string> Files;
     mutable std::vector<std::string> Requested;
-};
-
-class ScriptedRandom final : public IRandomSource
-{
-  public:
-    int Range(int bound) override { return bound <= 0 ? 0 : Next % bound; }
-    int Next = 0;
 };
 
 class MemoryStore final : public IIntListStore
@@ -54,15 +50,6 @@ class MemoryStore final : public IIntListStore
         Values[std::string(key)] = values;
     }
     std::map<std::string, std::vector<int>> Values;
-};
-
-class RecordingLog final : public Modules::Match::Interactor::IMatchLog
-{
-  public:
-    void Debug(std::string_view) override {}
-    void Warning(std::string_view message) override { Lines.push_back("W " + std::string(message)); }
-    void Error(std::string_view message) override { Lines.push_back("E " + std::string(message)); }
-    std::vector<std::string> Lines;
 };
 
 // A small valid preset: the Kings on the first four desks, the rest on the foundations.

@@ -3,6 +3,7 @@
 #include "runtime/Async/BackgroundWorker.h"
 #include "runtime/Async/FrameScheduler.h"
 #include "runtime/Di/DiContainer.h"
+#include "support/LayoutFakes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -15,6 +16,8 @@ namespace
 
 namespace M = Modules::Match::Model;
 using namespace Game::Layout;
+using LayoutSupport::RecordingLog;
+using LayoutSupport::ScriptedRandom;
 
 // Read from the worker thread while the main thread waits in its drain loop.
 class MemoryResources final : public ILayoutResources
@@ -28,27 +31,11 @@ class MemoryResources final : public ILayoutResources
     std::map<std::string, std::string> Files;
 };
 
-class FixedRandom final : public IRandomSource
-{
-  public:
-    int Range(int bound) override { return bound <= 0 ? 0 : Next % bound; }
-    int Next = 0;
-};
-
 class NoStore final : public IIntListStore
 {
   public:
     bool TryGet(std::string_view, std::vector<int>&) const override { return false; }
     void Set(std::string_view, const std::vector<int>&) override {}
-};
-
-class RecordingLog final : public Modules::Match::Interactor::IMatchLog
-{
-  public:
-    void Debug(std::string_view) override {}
-    void Warning(std::string_view message) override { Lines.push_back("W " + std::string(message)); }
-    void Error(std::string_view message) override { Lines.push_back("E " + std::string(message)); }
-    std::vector<std::string> Lines;
 };
 
 // A valid preset whose desk 0 holds the King of `deskSuit`; the other three Kings open desks 1 to 3.
@@ -114,7 +101,7 @@ struct Table
 
     Async::FrameScheduler Scheduler;
     MemoryResources Resources;
-    FixedRandom Random;
+    ScriptedRandom Random;
     NoStore Store;
     UniqueEasyLayoutIdGenerator Easy;
     LayoutConfig Config;
