@@ -21,7 +21,7 @@ class CardDrag : public Engine::Scene::Component,
                  public Engine::Events::IDragHandler,
                  public Engine::Events::IEndDragHandler
 {
-public:
+  public:
     static constexpr int LiftedOrder = 500;
 
     explicit CardDrag(const Engine::Rendering::Camera& camera) : _camera(&camera) {}
@@ -32,7 +32,7 @@ public:
     void OnDrag(const Engine::Events::PointerEventData& data) override;
     void OnEndDrag(const Engine::Events::PointerEventData& data) override;
 
-private:
+  private:
     Engine::Math::Vector2 ToWorld(Engine::Math::Vector2 screen) const;
 
     const Engine::Rendering::Camera* _camera;

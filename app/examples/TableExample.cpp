@@ -3,7 +3,6 @@
 #include "CardDrag.h"
 #include "engine/Events/BoxCollider2D.h"
 #include "engine/Events/Physics2DRaycaster.h"
-
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Particles/ParticleSystemRenderer.h"
 #include "engine/Rendering/Camera.h"
@@ -34,7 +33,8 @@ struct CardFace
     int Rank;  // 1 = Ace .. 13 = King
 };
 
-const std::array<const char*, 14> RankCodes = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+const std::array<const char*, 14> RankCodes = {"",  "A", "2", "3",  "4", "5", "6",
+                                               "7", "8", "9", "10", "J", "Q", "K"};
 
 bool IsRed(char suit)
 {
@@ -51,8 +51,9 @@ constexpr float TableauY = 0.75f;
 
 class Builder
 {
-public:
-    Builder(Scene::Scene& scene, const Rendering::SpriteAtlas& atlas, int cardsLayer, const Rendering::Camera& camera)
+  public:
+    Builder(Scene::Scene& scene, const Rendering::SpriteAtlas& atlas, int cardsLayer,
+            const Rendering::Camera& camera)
         : _scene(scene), _atlas(atlas), _cardsLayer(cardsLayer), _camera(camera)
     {
     }
@@ -100,7 +101,8 @@ public:
         const float left = sprite.PivotX * sprite.WorldWidth();
         const float below = sprite.PivotY * sprite.WorldHeight();
         const float px = x < 0 ? -CardWidth / 2.0f + left : CardWidth / 2.0f - (sprite.WorldWidth() - left);
-        const float py = y < 0 ? -CardHeight / 2.0f + below : CardHeight / 2.0f - (sprite.WorldHeight() - below);
+        const float py =
+            y < 0 ? -CardHeight / 2.0f + below : CardHeight / 2.0f - (sprite.WorldHeight() - below);
         mark.GetTransform().SetLocalPosition({px, py, 0.0f});
     }
 
@@ -114,7 +116,7 @@ public:
         renderer.SetSortingOrder(-1);
     }
 
-private:
+  private:
     Scene::Scene& _scene;
     const Rendering::SpriteAtlas& _atlas;
     int _cardsLayer;
@@ -164,13 +166,16 @@ TableExample BuildTableExample(Scene::Scene& scene, const Rendering::SpriteAtlas
     table.Camera->SetBackgroundColor({0.05f, 0.38f, 0.2f, 1.0f});
     const Rendering::Camera* camera = table.Camera;
     table.WorldRaycaster = &cameraObject.AddComponent<Events::Physics2DRaycaster>(
-        [camera](Vector2 screen) { return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY(); });
+        [camera](Vector2 screen) {
+            return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
+        });
 
     Builder build(scene, atlas, cardsLayer, *table.Camera);
     build.Placeholder("Placeholder_Stock", {LeftPileX, TopRowY});
     build.Placeholder("Placeholder_Waste", {LeftPileX + PileStep, TopRowY});
     for (int i = 0; i < 4; ++i)
-        build.Placeholder("Placeholder_Foundation", {LeftPileX + PileStep * static_cast<float>(3 + i), TopRowY});
+        build.Placeholder("Placeholder_Foundation",
+                          {LeftPileX + PileStep * static_cast<float>(3 + i), TopRowY});
 
     const std::vector<CardFace> deck = Deck();
     std::size_t next = 0;
@@ -180,26 +185,30 @@ TableExample BuildTableExample(Scene::Scene& scene, const Rendering::SpriteAtlas
         for (int index = 0; index <= pile; ++index)
         {
             const bool open = index == pile;
-            table.Cards.push_back(&build.Card(deck[next++], {LeftPileX + PileStep * pile, y, 0.0f}, open, index));
+            table.Cards.push_back(
+                &build.Card(deck[next++], {LeftPileX + PileStep * pile, y, 0.0f}, open, index));
             y -= open ? OpenSpacing : ClosedSpacing;
         }
     }
     // Stock: 18 face down, slightly stepped so the pile reads as a stack.
     for (int index = 0; index < 18; ++index)
-        table.Cards.push_back(&build.Card(deck[next++],
-                                          {LeftPileX + 0.004f * index, TopRowY + 0.004f * index, 0.0f}, false, index));
+        table.Cards.push_back(&build.Card(
+            deck[next++], {LeftPileX + 0.004f * index, TopRowY + 0.004f * index, 0.0f}, false, index));
     // Waste: the top three fanned to the right.
     for (int index = 0; index < 3; ++index)
         table.Cards.push_back(&build.Card(
-            deck[next++], {LeftPileX + PileStep + 0.3f * static_cast<float>(index), TopRowY, 0.0f}, true, index));
+            deck[next++], {LeftPileX + PileStep + 0.3f * static_cast<float>(index), TopRowY, 0.0f}, true,
+            index));
     // Foundation: two cards, the top one showing.
     for (int index = 0; index < 2; ++index)
         table.Cards.push_back(
             &build.Card(deck[next++], {LeftPileX + PileStep * 3.0f, TopRowY, 0.0f}, true, index));
     // One card on its way from the stock to the waste, half turned and tilted.
-    Scene::GameObject& flipping = build.Card(deck[next++], {LeftPileX + PileStep * 0.55f, TopRowY - 0.35f, 0.0f}, true, 100);
+    Scene::GameObject& flipping =
+        build.Card(deck[next++], {LeftPileX + PileStep * 0.55f, TopRowY - 0.35f, 0.0f}, true, 100);
     flipping.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -5.0f});
-    flipping.GetTransform().GetChild(0).GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 60.0f, 0.0f});
+    flipping.GetTransform().GetChild(0).GetGameObject().GetTransform().SetLocalEulerAngles(
+        {0.0f, 60.0f, 0.0f});
     table.Cards.push_back(&flipping);
     table.FlippingCard = &flipping;
 
@@ -207,8 +216,9 @@ TableExample BuildTableExample(Scene::Scene& scene, const Rendering::SpriteAtlas
     Scene::GameObject& burst = scene.CreateObject("Burst");
     burst.GetTransform().SetLocalPosition({LeftPileX + PileStep * 4.0f, TopRowY, 0.0f});
     auto& particles = burst.AddComponent<Particles::ParticleSystem>(
-        animation, Particles::ParticleEmitterSettings{.Duration = 1.0f, .Loop = false, .StartLifetime = 1.0f,
-                                                      .RateOverTime = 0.0f, .Burst = 24});
+        animation,
+        Particles::ParticleEmitterSettings{
+            .Duration = 1.0f, .Loop = false, .StartLifetime = 1.0f, .RateOverTime = 0.0f, .Burst = 24});
     auto& particleSettings = burst.AddComponent<Particles::ParticleSystemRenderer>();
     particleSettings.SetSortingLayerId(layers.IdOf("Effects"));
     auto& burstRenderer = burst.AddComponent<Rendering::ParticleBurstRenderer>();

@@ -39,7 +39,7 @@ struct TableExample
     std::vector<Engine::Scene::GameObject*> Cards; // roots, tableau first
     Engine::Scene::GameObject* FlippingCard = nullptr;
     Engine::Events::Physics2DRaycaster* WorldRaycaster = nullptr; // on the camera
-    Engine::Scene::GameObject* PopupCanvas = nullptr;              // the dimmer and the popup
+    Engine::Scene::GameObject* PopupCanvas = nullptr;             // the dimmer and the popup
     Engine::UI::GraphicRaycaster* PopupRaycaster = nullptr;
     Engine::Scene::GameObject* Popup = nullptr;
     Engine::UI::Button* PopupButton = nullptr;
@@ -50,6 +50,7 @@ inline constexpr float CardWidth = 1.25f;
 inline constexpr float CardHeight = 1.85f;
 
 TableExample BuildTableExample(Engine::Scene::Scene& scene, const Engine::Rendering::SpriteAtlas& atlas,
-                               Engine::Rendering::SortingLayers& layers, const Engine::Platform::Screen& screen,
+                               Engine::Rendering::SortingLayers& layers,
+                               const Engine::Platform::Screen& screen,
                                Engine::Animation::AnimationDriver& animation, bool withPopup = true);
 } // namespace Examples

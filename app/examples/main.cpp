@@ -7,7 +7,6 @@
 // drawing only what changed saves.
 
 #include "TableExample.h"
-
 #include "engine/Audio/AudioChannels.h"
 #include "engine/Audio/SoundLibrary.h"
 #include "engine/Core/Loop.h"
@@ -66,7 +65,8 @@ Options Parse(int argc, char** argv)
             options.Screenshot = argv[++i];
         else if (arg == "--resources" && hasValue)
             options.Resources = argv[++i];
-        else if (arg == "--size" && hasValue && std::sscanf(argv[++i], "%dx%d", &options.Size.W, &options.Size.H) == 2)
+        else if (arg == "--size" && hasValue &&
+                 std::sscanf(argv[++i], "%dx%d", &options.Size.W, &options.Size.H) == 2)
             continue;
         else
             throw std::invalid_argument("unknown option " + arg);
@@ -85,8 +85,9 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 int Run(const Options& options)
 {
     Backends::Sdl::SdlSession session({.Offscreen = options.Offscreen, .Audio = true});
-    auto device = options.Offscreen ? Backends::Sdl::SdlRenderDevice::CreateOffscreen(options.Size)
-                                    : Backends::Sdl::SdlRenderDevice::CreateWindowed("Tavik example", options.Size);
+    auto device = options.Offscreen
+                      ? Backends::Sdl::SdlRenderDevice::CreateOffscreen(options.Size)
+                      : Backends::Sdl::SdlRenderDevice::CreateWindowed("Tavik example", options.Size);
     Platform::Screen screen;
     screen.SetSize(device->ScreenSize().W, device->ScreenSize().H);
     Backends::Sdl::SdlTextRasterizer text;
@@ -97,8 +98,8 @@ int Run(const Options& options)
     const std::unique_ptr<Audio::IAudioDevice> audio = Backends::Sdl::CreateAudioDevice(session);
     const Audio::SoundLibrary sounds =
         Audio::SoundLibrary::Load(options.Resources / "SoundsLibrary.json", options.Resources, *audio);
-    Audio::AudioChannels channels(Audio::AudioChannelTable::Load(options.Resources / "AudioChannel.json"), sounds,
-                                  *audio);
+    Audio::AudioChannels channels(Audio::AudioChannelTable::Load(options.Resources / "AudioChannel.json"),
+                                  sounds, *audio);
 
     Rendering::SortingLayers layers;
     Animation::AnimationDriver animation;
@@ -108,14 +109,18 @@ int Run(const Options& options)
     Rendering::SceneRenderer renderer(scene, *device, layers, &text);
 
     Core::Loop loop(scene);
-    loop.SetAnimatorDriver([&](const Core::Time& time) {
-        animation.Advance(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
-    });
-    loop.SetRenderer([&] {
-        if (options.FullRepaint)
-            renderer.Invalidate();
-        renderer.RenderFrame();
-    });
+    loop.SetAnimatorDriver(
+        [&](const Core::Time& time) {
+            animation.Advance(static_cast<float>(time.DeltaTime()),
+                              static_cast<float>(time.UnscaledDeltaTime()));
+        });
+    loop.SetRenderer(
+        [&]
+        {
+            if (options.FullRepaint)
+                renderer.Invalidate();
+            renderer.RenderFrame();
+        });
 
     Input::InputState input;
     Events::EventSystem events(scene, input);
@@ -128,27 +133,32 @@ int Run(const Options& options)
         Scene::GameObject* popup = table.PopupCanvas;
         Audio::AudioChannel& ui = channels.Get("UI");
         const Audio::AudioClip* tap = sounds.TryGet("ui_button_tap");
-        registrations.push_back(table.PopupButton->OnClick([popup, &ui, tap] {
-            if (tap != nullptr)
-                ui.Play(*tap);
-            popup->SetActive(false);
-        }));
+        registrations.push_back(table.PopupButton->OnClick(
+            [popup, &ui, tap]
+            {
+                if (tap != nullptr)
+                    ui.Play(*tap);
+                popup->SetActive(false);
+            }));
     }
 
     Backends::Sdl::SdlEventPump pump(input, screen, device->Window());
     pump.OnQuit = [&] { loop.RequestQuit(); };
-    pump.OnResized = [&](Rendering::PixelSize size) {
+    pump.OnResized = [&](Rendering::PixelSize size)
+    {
         device->Resize(size);
         screen.SetSize(size.W, size.H);
         renderer.OnScreenResized();
         events.InvalidateRaycast();
     };
     pump.OnExposed = [&] { renderer.Invalidate(); };
-    loop.SetEventPump([&] {
-        pump.Pump();
-        if (input.GetKeyDown(Input::KeyCode::Escape))
-            loop.RequestQuit();
-    });
+    loop.SetEventPump(
+        [&]
+        {
+            pump.Pump();
+            if (input.GetKeyDown(Input::KeyCode::Escape))
+                loop.RequestQuit();
+        });
     loop.SetPointerDispatcher([&] { events.Process(); });
 
     if (options.Offscreen)
@@ -167,7 +177,8 @@ int Run(const Options& options)
     {
         const Rendering::Image picture = renderer.Screenshot();
         const bool jpeg = options.Screenshot.ends_with(".jpg") || options.Screenshot.ends_with(".jpeg");
-        WriteFile(options.Screenshot, jpeg ? Backends::Sdl::EncodeJpeg(picture) : Backends::Sdl::EncodePng(picture));
+        WriteFile(options.Screenshot,
+                  jpeg ? Backends::Sdl::EncodeJpeg(picture) : Backends::Sdl::EncodePng(picture));
     }
     return 0;
 }

@@ -13,10 +13,10 @@ using namespace Engine;
 
 class Spinner : public Scene::Component
 {
-public:
+  public:
     float Value = 0.0f;
 
-protected:
+  protected:
     void OnUpdate() override { Value += 0.5f; }
 };
 
@@ -88,7 +88,8 @@ void RaycastByHand(benchmark::State& state)
     std::vector<Box> boxes;
     for (int i = 0; i < 60; ++i)
     {
-        boxes.push_back({{static_cast<float>(i % 10) - 0.6f, static_cast<float>(i / 10) - 0.8f, 1.2f, 1.6f}, -0.01f * i});
+        boxes.push_back(
+            {{static_cast<float>(i % 10) - 0.6f, static_cast<float>(i / 10) - 0.8f, 1.2f, 1.6f}, -0.01f * i});
     }
     for (auto _ : state)
     {

@@ -3,9 +3,9 @@
 // next to the cost of copying the whole table state once. Heap allocations are counted by replacing the
 // global operator new; steady-state moves, undos and hints should allocate nothing.
 #include "../../tools/deals/DealSet.h"
-#include "bench/support/AllocationCounter.h"
 #include "Game/Layout/FileLayoutResources.h"
 #include "Game/Layout/LayoutConfig.h"
+#include "bench/support/AllocationCounter.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -67,9 +67,9 @@ void CopyTableState(const M::ITable& table, std::vector<CardState>& into)
 
 void ReportAllocations(benchmark::State& state, std::size_t before)
 {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(static_cast<std::size_t>(AllocationCounter::Count()) - before) /
-                           static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
+    state.counters["allocs/iter"] = benchmark::Counter(
+        static_cast<double>(static_cast<std::size_t>(AllocationCounter::Count()) - before) /
+        static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
 }
 
 void BM_CopyTableState(benchmark::State& state)

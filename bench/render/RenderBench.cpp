@@ -43,7 +43,6 @@ struct Fixture
     }
 };
 
-
 void BM_ExampleFrameFullRedraw(benchmark::State& state)
 {
     Fixture fixture;
@@ -93,9 +92,12 @@ void BM_ExampleLoopFrameAtRest(benchmark::State& state)
     Fixture fixture;
     Core::ManualClock clock;
     Core::Loop loop(fixture.World, &clock);
-    loop.SetAnimatorDriver([&](const Core::Time& time) {
-        fixture.Animation.Advance(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
-    });
+    loop.SetAnimatorDriver(
+        [&](const Core::Time& time)
+        {
+            fixture.Animation.Advance(static_cast<float>(time.DeltaTime()),
+                                      static_cast<float>(time.UnscaledDeltaTime()));
+        });
     loop.SetRenderer([&] { fixture.Renderer->RenderFrame(); });
     // Past the particle burst, so that the table is still.
     for (int i = 0; i < 180; ++i)

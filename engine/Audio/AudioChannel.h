@@ -14,7 +14,7 @@ namespace Engine::Audio
 {
 class AudioChannel
 {
-public:
+  public:
     AudioChannel(ChannelSpec spec, float volume, IAudioDevice& device);
 
     const std::string& Id() const noexcept { return _spec.Name; }
@@ -30,7 +30,7 @@ public:
     void Stop() { _voices.Stop(); }
     bool IsPlaying() const { return _voices.IsPlaying(); }
 
-private:
+  private:
     ChannelSpec _spec;
     VoiceGroup _voices;
 };

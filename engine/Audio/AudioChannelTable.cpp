@@ -22,7 +22,8 @@ ChannelSoundType SoundTypeOf(const std::string& text, const std::string& where)
         return ChannelSoundType::Foreground;
     if (text == "Background")
         return ChannelSoundType::Background;
-    throw AudioChannelError(where + " has the unknown sound type \"" + text + "\" (Foreground or Background)");
+    throw AudioChannelError(where + " has the unknown sound type \"" + text +
+                            "\" (Foreground or Background)");
 }
 
 ChannelPlayback PlaybackOf(const std::string& text, const std::string& where)

@@ -37,7 +37,7 @@ struct ChannelSpec
 
 class AudioChannelError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

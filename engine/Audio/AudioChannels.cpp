@@ -4,7 +4,8 @@
 
 namespace Engine::Audio
 {
-AudioChannels::AudioChannels(const AudioChannelTable& table, const SoundLibrary& library, IAudioDevice& device)
+AudioChannels::AudioChannels(const AudioChannelTable& table, const SoundLibrary& library,
+                             IAudioDevice& device)
     : _library(library)
 {
     for (const ChannelSpec& spec : table.Channels)
@@ -26,8 +27,8 @@ AudioChannel& AudioChannels::Get(std::string_view name)
     std::string known;
     for (const auto& channel : _channels)
         known += (known.empty() ? "" : ", ") + channel->Id();
-    throw AudioChannelError("there is no audio channel \"" + std::string(name) + "\" (the channels are: " +
-                            (known.empty() ? std::string("none") : known) + ")");
+    throw AudioChannelError("there is no audio channel \"" + std::string(name) +
+                            "\" (the channels are: " + (known.empty() ? std::string("none") : known) + ")");
 }
 
 bool AudioChannels::Play(std::string_view sound, std::string_view channel)

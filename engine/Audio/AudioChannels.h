@@ -17,7 +17,7 @@ class SoundLibrary;
 
 class AudioChannels
 {
-public:
+  public:
     AudioChannels(const AudioChannelTable& table, const SoundLibrary& library, IAudioDevice& device);
 
     // Throws AudioChannelError naming the channel and the ones there are.
@@ -29,7 +29,7 @@ public:
     // such sound. An unknown channel throws as Get does.
     bool Play(std::string_view sound, std::string_view channel);
 
-private:
+  private:
     const SoundLibrary& _library;
     std::vector<std::unique_ptr<AudioChannel>> _channels;
 };

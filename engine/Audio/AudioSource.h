@@ -12,7 +12,7 @@ namespace Engine::Audio
 {
 class AudioSource : public Scene::Component
 {
-public:
+  public:
     explicit AudioSource(IAudioDevice& device) : _voices(device) {}
 
     float Volume() const noexcept { return _voices.Volume(); }
@@ -25,7 +25,7 @@ public:
     void Stop() { _voices.Stop(); }
     bool IsPlaying() const { return _voices.IsPlaying(); }
 
-private:
+  private:
     VoiceGroup _voices;
 };
 } // namespace Engine::Audio

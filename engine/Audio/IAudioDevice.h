@@ -16,13 +16,13 @@ inline constexpr VoiceId NoVoice = 0;
 
 class AudioDeviceError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class IAudioDevice
 {
-public:
+  public:
     virtual ~IAudioDevice() = default;
     // Throws AudioDeviceError when the file cannot be read as a sound.
     virtual ClipId LoadClip(const std::filesystem::path& file) = 0;

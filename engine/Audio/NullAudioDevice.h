@@ -14,7 +14,7 @@ namespace Engine::Audio
 {
 class NullAudioDevice final : public IAudioDevice
 {
-public:
+  public:
     struct Voice
     {
         ClipId Clip = 0;
@@ -34,7 +34,7 @@ public:
     const std::map<VoiceId, Voice>& Voices() const noexcept { return _voices; }
     const std::filesystem::path& ClipFile(ClipId clip) const { return _clips.at(clip - 1); }
 
-private:
+  private:
     std::vector<std::filesystem::path> _clips;
     std::map<VoiceId, Voice> _voices;
     VoiceId _nextVoice = 1;

@@ -26,8 +26,8 @@ SoundLibrary SoundLibrary::Load(const std::filesystem::path& manifest, const std
     SoundLibrary library;
     for (const auto& entry : document["sounds"])
     {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("file") ||
-            !entry["file"].is_string())
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() ||
+            !entry.contains("file") || !entry["file"].is_string())
             throw SoundLibraryError("a sound of " + manifest.string() + " has no \"id\" or \"file\"");
         AudioClip clip;
         clip.Name = entry["id"].get<std::string>();

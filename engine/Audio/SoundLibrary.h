@@ -18,19 +18,19 @@ struct AudioClip
 {
     std::string Name;
     ClipId Id = 0;
-    float Volume = 1.0f;   // the library's level for this clip
-    std::string Channel;   // the channel the library suggests
+    float Volume = 1.0f; // the library's level for this clip
+    std::string Channel; // the channel the library suggests
 };
 
 class SoundLibraryError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SoundLibrary
 {
-public:
+  public:
     // Throws SoundLibraryError for a manifest that is not one or names a sound twice, and
     // AudioDeviceError for a file that cannot be loaded.
     static SoundLibrary Load(const std::filesystem::path& manifest, const std::filesystem::path& resources,
@@ -39,7 +39,7 @@ public:
     const AudioClip* TryGet(std::string_view name) const;
     const std::vector<AudioClip>& Clips() const noexcept { return _clips; }
 
-private:
+  private:
     std::vector<AudioClip> _clips;
     std::unordered_map<std::string, std::size_t> _byName;
 };

@@ -66,6 +66,7 @@ bool VoiceGroup::IsPlaying() const
 {
     if (_main.Voice != NoVoice && _device->IsPlaying(_main.Voice))
         return true;
-    return std::any_of(_shots.begin(), _shots.end(), [this](const Playing& s) { return _device->IsPlaying(s.Voice); });
+    return std::any_of(_shots.begin(), _shots.end(),
+                       [this](const Playing& s) { return _device->IsPlaying(s.Voice); });
 }
 } // namespace Engine::Audio

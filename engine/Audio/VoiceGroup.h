@@ -15,7 +15,7 @@ struct AudioClip;
 
 class VoiceGroup
 {
-public:
+  public:
     explicit VoiceGroup(IAudioDevice& device) : _device(&device) {}
     VoiceGroup(const VoiceGroup&) = delete;
     VoiceGroup& operator=(const VoiceGroup&) = delete;
@@ -34,7 +34,7 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-private:
+  private:
     struct Playing
     {
         VoiceId Voice = NoVoice;

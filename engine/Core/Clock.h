@@ -10,14 +10,14 @@ namespace Engine::Core
 {
 class IClock
 {
-public:
+  public:
     virtual ~IClock() = default;
     virtual double NowSeconds() const = 0;
 };
 
 class SteadyClock final : public IClock
 {
-public:
+  public:
     double NowSeconds() const override
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -26,17 +26,17 @@ public:
 
 class ManualClock final : public IClock
 {
-public:
+  public:
     double NowSeconds() const override { return _now; }
     void Advance(double seconds) noexcept { _now += seconds; }
 
-private:
+  private:
     double _now = 0.0;
 };
 
 class IWallClock
 {
-public:
+  public:
     virtual ~IWallClock() = default;
     virtual std::chrono::system_clock::time_point UtcNow() const = 0;
     // Local time minus UTC at that moment (daylight saving included).
@@ -46,14 +46,14 @@ public:
 // The system clock and the process's time zone (TZ).
 class SystemWallClock final : public IWallClock
 {
-public:
+  public:
     std::chrono::system_clock::time_point UtcNow() const override { return std::chrono::system_clock::now(); }
     std::chrono::seconds LocalOffset(std::chrono::system_clock::time_point at) const override;
 };
 
 class ManualWallClock final : public IWallClock
 {
-public:
+  public:
     explicit ManualWallClock(std::chrono::system_clock::time_point now = {},
                              std::chrono::seconds offset = std::chrono::seconds{0}) noexcept
         : _now(now), _offset(offset)
@@ -65,7 +65,7 @@ public:
     void Advance(std::chrono::system_clock::duration by) noexcept { _now += by; }
     void SetOffset(std::chrono::seconds offset) noexcept { _offset = offset; }
 
-private:
+  private:
     std::chrono::system_clock::time_point _now;
     std::chrono::seconds _offset;
 };

@@ -35,7 +35,7 @@ namespace Engine::Core
 {
 class Loop
 {
-public:
+  public:
     using Hook = std::function<void()>;
     using TimedHook = std::function<void(const Time&)>;
 
@@ -78,7 +78,7 @@ public:
     Lifetime::Subscription AddTickable(Hook tick);
     Lifetime::Subscription AddLateTickable(Hook tick);
 
-private:
+  private:
     Scene::Scene& _scene;
     std::unique_ptr<IClock> _ownedClock;
     std::unique_ptr<IWallClock> _ownedWallClock;

@@ -14,7 +14,7 @@ namespace Engine::Core
 {
 class Time
 {
-public:
+  public:
     explicit Time(const IWallClock& wallClock) noexcept : _wallClock(&wallClock) {}
 
     double DeltaTime() const noexcept { return _deltaTime; }
@@ -48,7 +48,7 @@ public:
         ++_frameCount;
     }
 
-private:
+  private:
     const IWallClock* _wallClock;
     double _deltaTime = 0.0;
     double _unscaledDeltaTime = 0.0;

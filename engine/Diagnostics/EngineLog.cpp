@@ -22,14 +22,14 @@ std::string DemangleFrame(const char* symbol)
     }
     const std::string mangled = text.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : mangled;
 }
 
 class StderrHandler final : public ILogHandler
 {
-public:
+  public:
     explicit StderrHandler(const EngineLog& owner) : _owner(owner) {}
 
     void LogFormat(LogType type, const std::string& message) override
@@ -45,7 +45,7 @@ public:
 
     void LogException(const std::exception& error) override { LogFormat(LogType::Exception, error.what()); }
 
-private:
+  private:
     const EngineLog& _owner;
 };
 } // namespace
@@ -64,9 +64,7 @@ std::string CurrentStackTrace()
     return result;
 }
 
-EngineLog::EngineLog() : _handler(MakeDefaultHandler(*this))
-{
-}
+EngineLog::EngineLog() : _handler(MakeDefaultHandler(*this)) {}
 
 std::shared_ptr<ILogHandler> EngineLog::SetHandler(std::shared_ptr<ILogHandler> handler)
 {

@@ -30,7 +30,7 @@ enum class StackTraceLogType
 
 class ILogHandler
 {
-public:
+  public:
     virtual ~ILogHandler() = default;
     virtual void LogFormat(LogType type, const std::string& message) = 0;
     virtual void LogException(const std::exception& error) = 0;
@@ -41,7 +41,7 @@ std::string CurrentStackTrace();
 
 class EngineLog
 {
-public:
+  public:
     EngineLog();
 
     void Log(const std::string& message) { Handler().LogFormat(LogType::Log, message); }
@@ -66,7 +66,7 @@ public:
     // The default handler: stderr, with a stack trace where the switch is on.
     static std::shared_ptr<ILogHandler> MakeDefaultHandler(const EngineLog& owner);
 
-private:
+  private:
     std::shared_ptr<ILogHandler> _handler;
     std::array<StackTraceLogType, 5> _stackTraces{StackTraceLogType::Full, StackTraceLogType::Full,
                                                   StackTraceLogType::None, StackTraceLogType::None,

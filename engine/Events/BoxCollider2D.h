@@ -12,7 +12,7 @@ namespace Engine::Events
 {
 class BoxCollider2D : public Scene::Component
 {
-public:
+  public:
     explicit BoxCollider2D(Math::Vector2 size = {1.0f, 1.0f}, Math::Vector2 offset = {}) noexcept
         : _size(size), _offset(offset)
     {
@@ -26,7 +26,7 @@ public:
     Math::Rect WorldBounds() const;
     float WorldZ() const;
 
-private:
+  private:
     Math::Vector2 _size;
     Math::Vector2 _offset;
 };

@@ -21,10 +21,9 @@ struct ListenerHandle
     friend constexpr bool operator==(ListenerHandle, ListenerHandle) noexcept = default;
 };
 
-template <typename... Args>
-class Event
+template <typename... Args> class Event
 {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     ListenerHandle AddListener(Listener listener)
@@ -60,7 +59,7 @@ public:
         }
     }
 
-private:
+  private:
     bool IsListening(ListenerHandle handle) const noexcept
     {
         for (const auto& entry : _listeners)

@@ -13,13 +13,13 @@ namespace
 using Scene::GameObject;
 
 // Calls `send` for every enabled component of the object that implements THandler; true when any.
-template <typename THandler, typename F>
-bool SendTo(GameObject& object, F&& send)
+template <typename THandler, typename F> bool SendTo(GameObject& object, F&& send)
 {
     bool any = false;
     for (Scene::Component* component : object.Components())
     {
-        if (auto* handler = dynamic_cast<THandler*>(component); handler != nullptr && component->IsActiveAndEnabled())
+        if (auto* handler = dynamic_cast<THandler*>(component);
+            handler != nullptr && component->IsActiveAndEnabled())
         {
             any = true;
             send(*handler);
@@ -28,8 +28,7 @@ bool SendTo(GameObject& object, F&& send)
     return any;
 }
 
-template <typename THandler>
-GameObject* FindHandlerObject(GameObject* object)
+template <typename THandler> GameObject* FindHandlerObject(GameObject* object)
 {
     for (GameObject* current = object; current != nullptr;)
     {
@@ -73,10 +72,12 @@ Lifetime::Subscription EventSystem::AddRaycaster(IRaycaster& raycaster)
 {
     _raycasters.push_back(&raycaster);
     InvalidateRaycast();
-    return Lifetime::Subscription([this, pointer = &raycaster] {
-        std::erase(_raycasters, pointer);
-        InvalidateRaycast();
-    });
+    return Lifetime::Subscription(
+        [this, pointer = &raycaster]
+        {
+            std::erase(_raycasters, pointer);
+            InvalidateRaycast();
+        });
 }
 
 RaycastHit EventSystem::RaycastTop(Math::Vector2 screenPosition)
@@ -93,9 +94,11 @@ RaycastHit EventSystem::RaycastTop(Math::Vector2 screenPosition)
         }
         if (!_hits.empty())
         {
-            return *std::min_element(_hits.begin(), _hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-                return a.Depth < b.Depth || (a.Depth == b.Depth && a.Order > b.Order);
-            });
+            return *std::min_element(_hits.begin(), _hits.end(),
+                                     [](const RaycastHit& a, const RaycastHit& b) {
+                                         return a.Depth < b.Depth ||
+                                                (a.Depth == b.Depth && a.Order > b.Order);
+                                     });
         }
     }
     return {};
@@ -109,7 +112,8 @@ void EventSystem::Process()
     }
     const Math::Vector2 position = _input.PointerPosition();
     const bool pressChanged = _input.GetMouseButtonDown(0) || _input.GetMouseButtonUp(0);
-    if (_raycastValid && !pressChanged && position == _raycastPosition && _scene.Revision() == _raycastRevision)
+    if (_raycastValid && !pressChanged && position == _raycastPosition &&
+        _scene.Revision() == _raycastRevision)
     {
         return;
     }
@@ -217,7 +221,8 @@ void EventSystem::Release(GameObject* target, PointerEventData& data)
             SendTo<IEndDragHandler>(*dragTarget, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }
     }
-    else if (eligibleForClick && clickTarget != nullptr && FindHandlerObject<IPointerClickHandler>(target) == clickTarget)
+    else if (eligibleForClick && clickTarget != nullptr &&
+             FindHandlerObject<IPointerClickHandler>(target) == clickTarget)
     {
         SendTo<IPointerClickHandler>(*clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }

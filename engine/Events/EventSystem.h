@@ -43,7 +43,7 @@ namespace Engine::Events
 {
 class EventSystem
 {
-public:
+  public:
     EventSystem(Scene::Scene& scene, const Input::InputState& input);
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -71,7 +71,7 @@ public:
 
     bool IsDragging() const noexcept { return _dragging; }
 
-private:
+  private:
     void UpdateHover(Scene::GameObject* target, PointerEventData& data);
     void Press(Scene::GameObject* target, PointerEventData& data);
     void Release(Scene::GameObject* target, PointerEventData& data);

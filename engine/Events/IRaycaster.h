@@ -27,7 +27,7 @@ struct RaycastHit
 
 class IRaycaster
 {
-public:
+  public:
     virtual ~IRaycaster() = default;
     virtual bool IsUi() const = 0;
     // Appends the hits under the screen point, in any order.

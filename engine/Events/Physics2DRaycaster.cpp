@@ -21,7 +21,8 @@ void Visit(Scene::GameObject& object, Scene::LayerMask mask, Math::Vector2 point
             ++order;
             if (collider->IsActiveAndEnabled() && collider->WorldBounds().Contains(point))
             {
-                hits.push_back({&object, Math::Vector3(point, collider->WorldZ()), collider->WorldZ(), order});
+                hits.push_back(
+                    {&object, Math::Vector3(point, collider->WorldZ()), collider->WorldZ(), order});
             }
         }
     }

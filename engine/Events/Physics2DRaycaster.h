@@ -17,7 +17,7 @@ namespace Engine::Events
 {
 class Physics2DRaycaster : public Scene::Component, public IRaycaster
 {
-public:
+  public:
     using ScreenToWorld = std::function<Math::Vector2(Math::Vector2 screen)>;
 
     explicit Physics2DRaycaster(ScreenToWorld screenToWorld) : _screenToWorld(std::move(screenToWorld)) {}
@@ -28,7 +28,7 @@ public:
     bool IsUi() const override { return false; }
     void Raycast(Math::Vector2 screenPosition, std::vector<RaycastHit>& hits) override;
 
-private:
+  private:
     ScreenToWorld _screenToWorld;
     Scene::LayerMask _eventMask = Scene::LayerMask::Everything();
 };

@@ -13,7 +13,7 @@ namespace Engine::Input
 {
 class InputState
 {
-public:
+  public:
     // Forgets this-frame presses and releases; held keys and the pointer stay.
     void BeginFrame();
 
@@ -42,7 +42,7 @@ public:
     bool MultiTouchEnabled() const noexcept { return _multiTouch; }
     void SetMultiTouchEnabled(bool enabled) noexcept { _multiTouch = enabled; }
 
-private:
+  private:
     std::unordered_set<int> _held;
     std::unordered_set<int> _downThisFrame;
     std::unordered_set<int> _upThisFrame;

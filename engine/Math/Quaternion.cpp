@@ -89,7 +89,8 @@ Vector3 Quaternion::ToEuler() const noexcept
         // Looking straight up or down: y and z turn about the same axis; put it all in y.
         ey = std::atan2(-r20, r00);
     }
-    return {NormalizeDegrees(ex * RadToDeg), NormalizeDegrees(ey * RadToDeg), NormalizeDegrees(ez * RadToDeg)};
+    return {NormalizeDegrees(ex * RadToDeg), NormalizeDegrees(ey * RadToDeg),
+            NormalizeDegrees(ez * RadToDeg)};
 }
 
 bool Quaternion::ApproximatelyEqual(const Quaternion& a, const Quaternion& b, float tolerance) noexcept

@@ -24,7 +24,8 @@ struct Quaternion
     Vector3 Rotate(Vector3 v) const noexcept;
 
     // True when both stand for the same rotation within the tolerance (q and -q are the same).
-    static bool ApproximatelyEqual(const Quaternion& a, const Quaternion& b, float tolerance = 1e-5f) noexcept;
+    static bool ApproximatelyEqual(const Quaternion& a, const Quaternion& b,
+                                   float tolerance = 1e-5f) noexcept;
 
     friend Quaternion operator*(const Quaternion& a, const Quaternion& b) noexcept;
 };

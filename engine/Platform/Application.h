@@ -21,7 +21,7 @@ namespace Engine::Platform
 {
 class Application
 {
-public:
+  public:
     struct Settings
     {
         std::string Version = "1.0.0";
@@ -64,7 +64,7 @@ public:
     // unwinding.
     [[noreturn]] static void ForceCrash();
 
-private:
+  private:
     Settings _settings;
     std::unique_ptr<IClipboard> _clipboard;
     std::unique_ptr<ILinkOpener> _linkOpener;

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 #include <sys/utsname.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Engine::Platform
@@ -62,7 +62,8 @@ DeviceInfo DeviceInfo::ReadThisMachine(const std::string& root)
         info.DeviceModel = names.machine;
     }
     std::string system = haveNames ? std::string(names.sysname) + " " + names.release : "Linux";
-    if (const std::string distribution = ReadField(root + "/etc/os-release", "PRETTY_NAME"); !distribution.empty())
+    if (const std::string distribution = ReadField(root + "/etc/os-release", "PRETTY_NAME");
+        !distribution.empty())
     {
         system += " (" + distribution + ")";
     }

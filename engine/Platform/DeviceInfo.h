@@ -25,8 +25,8 @@ struct GraphicsDeviceInfo
 
 struct DeviceInfo
 {
-    std::string DeviceName;      // the host name
-    std::string DeviceModel;     // the machine's product name from DMI, else its architecture
+    std::string DeviceName;  // the host name
+    std::string DeviceModel; // the machine's product name from DMI, else its architecture
     std::string DeviceType = "Desktop";
     std::string OperatingSystem; // kernel name, release and distribution
     std::string ProcessorType;   // the CPU's model name

@@ -9,7 +9,7 @@ namespace Engine::Platform
 {
 class IClipboard
 {
-public:
+  public:
     virtual ~IClipboard() = default;
     virtual std::string GetText() const = 0;
     virtual void SetText(const std::string& text) = 0;
@@ -17,11 +17,11 @@ public:
 
 class MemoryClipboard final : public IClipboard
 {
-public:
+  public:
     std::string GetText() const override { return _text; }
     void SetText(const std::string& text) override { _text = text; }
 
-private:
+  private:
     std::string _text;
 };
 } // namespace Engine::Platform

@@ -39,9 +39,11 @@ XdgLinkOpener::~XdgLinkOpener()
 // do not linger as zombies.
 void XdgLinkOpener::ReapFinished()
 {
-    std::erase_if(_children, [](pid_t pid) {
-        int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
-    });
+    std::erase_if(_children,
+                  [](pid_t pid)
+                  {
+                      int status = 0;
+                      return waitpid(pid, &status, WNOHANG) != 0;
+                  });
 }
 } // namespace Engine::Platform

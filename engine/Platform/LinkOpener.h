@@ -10,7 +10,7 @@ namespace Engine::Platform
 {
 class ILinkOpener
 {
-public:
+  public:
     virtual ~ILinkOpener() = default;
     // False when the link could not be handed to the system.
     virtual bool Open(const std::string& url) = 0;
@@ -18,7 +18,7 @@ public:
 
 class XdgLinkOpener final : public ILinkOpener
 {
-public:
+  public:
     // The program is looked up on PATH; tests pass a program of their own.
     explicit XdgLinkOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
     ~XdgLinkOpener() override;
@@ -29,7 +29,7 @@ public:
     // The argument vector Open starts: the program, then the URL as one argument.
     std::vector<std::string> Arguments(const std::string& url) const { return {_program, url}; }
 
-private:
+  private:
     void ReapFinished();
 
     std::string _program;

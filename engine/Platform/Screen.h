@@ -20,13 +20,15 @@ enum class ScreenOrientation
 
 class Screen
 {
-public:
+  public:
     int Width() const noexcept { return _width; }
     int Height() const noexcept { return _height; }
     float Dpi() const noexcept { return _dpi; }
     Math::Rect SafeArea() const noexcept { return _safeArea; }
-    ScreenOrientation Orientation() const noexcept { return _width > _height ? ScreenOrientation::LandscapeLeft
-                                                                              : ScreenOrientation::Portrait; }
+    ScreenOrientation Orientation() const noexcept
+    {
+        return _width > _height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    }
 
     // Sets the size; the safe area becomes the whole screen unless set afterwards.
     void SetSize(int width, int height) noexcept
@@ -38,7 +40,7 @@ public:
     void SetDpi(float dpi) noexcept { _dpi = dpi; }
     void SetSafeArea(Math::Rect area) noexcept { _safeArea = area; }
 
-private:
+  private:
     int _width = 1080;
     int _height = 1920;
     float _dpi = 96.0f;

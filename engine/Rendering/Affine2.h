@@ -25,7 +25,10 @@ struct Affine2
     static constexpr Affine2 Translation(float x, float y) noexcept { return {1.0f, 0.0f, x, 0.0f, 1.0f, y}; }
     static constexpr Affine2 Scale(float x, float y) noexcept { return {x, 0.0f, 0.0f, 0.0f, y, 0.0f}; }
 
-    constexpr Point2 Apply(Point2 p) const noexcept { return {A * p.X + B * p.Y + Tx, C * p.X + D * p.Y + Ty}; }
+    constexpr Point2 Apply(Point2 p) const noexcept
+    {
+        return {A * p.X + B * p.Y + Tx, C * p.X + D * p.Y + Ty};
+    }
     constexpr float Determinant() const noexcept { return A * D - B * C; }
 
     // (this * other)(p) = this(other(p))

@@ -25,7 +25,7 @@ namespace Engine::Rendering
 {
 class Camera : public Scene::Component
 {
-public:
+  public:
     explicit Camera(const Platform::Screen& screen, float orthographicSize = 5.0f) noexcept
         : _screen(&screen), _orthographicSize(orthographicSize)
     {
@@ -56,7 +56,7 @@ public:
     // The view in drawing terms: pixels with y down from the top-left corner.
     OrthographicView View() const noexcept;
 
-private:
+  private:
     void Changed();
 
     const Platform::Screen* _screen;

@@ -40,9 +40,8 @@ struct Color
 
     Rgba8 ToRgba8() const noexcept
     {
-        auto channel = [](float v) {
-            return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
+        auto channel = [](float v)
+        { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         return {channel(R), channel(G), channel(B), channel(A)};
     }
 

@@ -19,8 +19,7 @@ std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size)
     return hash;
 }
 
-template <typename T>
-std::uint64_t Mix(std::uint64_t hash, const T& value)
+template <typename T> std::uint64_t Mix(std::uint64_t hash, const T& value)
 {
     return Mix(hash, &value, sizeof value);
 }
@@ -34,7 +33,8 @@ void DrawList::Clear()
     _open = false;
 }
 
-void DrawList::BeginItem(std::uint64_t owner, TextureId texture, BlendMode blend, std::uint64_t contentVersion)
+void DrawList::BeginItem(std::uint64_t owner, TextureId texture, BlendMode blend,
+                         std::uint64_t contentVersion)
 {
     if (_open)
         throw std::logic_error("DrawList::BeginItem while an item is open");

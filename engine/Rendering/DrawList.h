@@ -43,7 +43,7 @@ struct DrawItem
 
 class DrawList
 {
-public:
+  public:
     void Clear();
 
     // Items are built from quads: BeginItem, one or more AddQuad, EndItem. `contentVersion` is the
@@ -57,7 +57,7 @@ public:
     const std::vector<Vertex>& Vertices() const noexcept { return _vertices; }
     const std::vector<int>& Indices() const noexcept { return _indices; }
 
-private:
+  private:
     std::vector<DrawItem> _items;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -14,12 +14,13 @@ namespace Engine::Rendering
 {
 class IBlitMaterial
 {
-public:
+  public:
     virtual ~IBlitMaterial() = default;
     // Names of the global textures Apply reads.
     virtual std::vector<std::string> GlobalTextureNames() const { return {}; }
     // `destination` holds the destination's current pixels and receives the result; globals that
     // are not set are missing from the map.
-    virtual void Apply(const Image& source, Image& destination, const std::map<std::string, Image>& globals) = 0;
+    virtual void Apply(const Image& source, Image& destination,
+                       const std::map<std::string, Image>& globals) = 0;
 };
 } // namespace Engine::Rendering

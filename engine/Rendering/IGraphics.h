@@ -17,7 +17,7 @@ class IBlitMaterial;
 
 class IGraphics
 {
-public:
+  public:
     virtual ~IGraphics() = default;
 
     // A cleared render target of that size; give it back with ReleaseTemporary.

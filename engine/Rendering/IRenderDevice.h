@@ -20,7 +20,7 @@ namespace Engine::Rendering
 {
 class RenderDeviceError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -34,7 +34,7 @@ struct DrawStats
 
 class IRenderDevice
 {
-public:
+  public:
     virtual ~IRenderDevice() = default;
 
     virtual PixelSize ScreenSize() const = 0;
@@ -52,7 +52,8 @@ public:
 
     // Draws every item of the list that meets `clip` into `target` (NoTexture: the screen), after
     // filling the clip rectangle with `clear` when one is given. Nothing outside `clip` changes.
-    virtual void Draw(TextureId target, const DrawList& list, const PixelRect& clip, std::optional<Color> clear) = 0;
+    virtual void Draw(TextureId target, const DrawList& list, const PixelRect& clip,
+                      std::optional<Color> clear) = 0;
     // Reads a rectangle of the screen or of a render target.
     virtual Image ReadPixels(TextureId target, const PixelRect& area) = 0;
     // Shows the given part of the screen in the window; offscreen it does nothing.

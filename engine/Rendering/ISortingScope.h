@@ -15,7 +15,7 @@ struct SortScope
 
 class ISortingScope
 {
-public:
+  public:
     virtual ~ISortingScope() = default;
     // False when this component forms no unit now (a nested canvas that follows its parent).
     virtual bool TryGetSortScope(SortScope& scope) const = 0;

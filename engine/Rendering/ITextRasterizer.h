@@ -29,7 +29,7 @@ enum class TextAlignment
 
 class ITextRasterizer
 {
-public:
+  public:
     virtual ~ITextRasterizer() = default;
     // One picture holding every line, each aligned within the widest; empty text gives an empty image.
     virtual Image Render(const std::vector<TextRun>& runs, float sizePixels, TextAlignment alignment) = 0;

@@ -5,8 +5,7 @@
 
 namespace Engine::Rendering
 {
-Image::Image(int width, int height, Rgba8 fill)
-    : _width(width), _height(height)
+Image::Image(int width, int height, Rgba8 fill) : _width(width), _height(height)
 {
     if (width < 0 || height < 0)
         throw std::invalid_argument("Image size must not be negative");
@@ -16,8 +15,9 @@ Image::Image(int width, int height, Rgba8 fill)
 void Image::Check(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
-        throw std::out_of_range("Pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside a " +
-                                std::to_string(_width) + "x" + std::to_string(_height) + " image");
+        throw std::out_of_range("Pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") lies outside a " + std::to_string(_width) + "x" + std::to_string(_height) +
+                                " image");
 }
 
 Rgba8 Image::GetPixel(int x, int y) const

@@ -13,7 +13,7 @@ namespace Engine::Rendering
 {
 class Image
 {
-public:
+  public:
     Image() = default;
     Image(int width, int height, Rgba8 fill = {0, 0, 0, 0});
 
@@ -28,10 +28,13 @@ public:
     void FillRect(int x, int y, int width, int height, Rgba8 color);
 
     std::uint8_t* Data() noexcept { return reinterpret_cast<std::uint8_t*>(_pixels.data()); }
-    const std::uint8_t* Data() const noexcept { return reinterpret_cast<const std::uint8_t*>(_pixels.data()); }
+    const std::uint8_t* Data() const noexcept
+    {
+        return reinterpret_cast<const std::uint8_t*>(_pixels.data());
+    }
     int Pitch() const noexcept { return _width * 4; }
 
-private:
+  private:
     void Check(int x, int y) const;
 
     int _width = 0;

@@ -58,7 +58,8 @@ void ParticleBurstRenderer::AppendDraw(RenderContext& context)
         const float speed = _speed * (0.6f + 0.4f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f));
         const float distance = speed * age;
         const float size = _startSize * (1.0f + life);
-        const Affine2 at = world * Affine2::Translation(std::cos(angle) * distance, std::sin(angle) * distance) *
+        const Affine2 at = world *
+                           Affine2::Translation(std::cos(angle) * distance, std::sin(angle) * distance) *
                            Affine2::Scale(size / _sprite->WorldWidth(), size / _sprite->WorldHeight());
         DrawList single;
         if (!AppendSprite(single, 0, *_sprite, at, tint))

@@ -15,7 +15,7 @@ namespace Engine::Rendering
 {
 class ParticleBurstRenderer : public Renderer
 {
-public:
+  public:
     void SetSprite(std::optional<Sprite> sprite);
     float Speed() const noexcept { return _speed; }
     void SetSpeed(float unitsPerSecond) noexcept { _speed = unitsPerSecond; }
@@ -25,10 +25,10 @@ public:
     void AppendDraw(RenderContext& context) override;
     bool IsAnimating() const override;
 
-protected:
+  protected:
     void OnLateUpdate() override;
 
-private:
+  private:
     std::optional<Sprite> _sprite;
     float _speed = 2.0f;
     float _startSize = 0.2f;

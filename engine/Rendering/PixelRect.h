@@ -30,8 +30,8 @@ struct PixelRect
 
     bool Intersects(const PixelRect& other) const noexcept
     {
-        return !IsEmpty() && !other.IsEmpty() && X < other.Right() && other.X < Right() && Y < other.Bottom() &&
-               other.Y < Bottom();
+        return !IsEmpty() && !other.IsEmpty() && X < other.Right() && other.X < Right() &&
+               Y < other.Bottom() && other.Y < Bottom();
     }
 
     PixelRect Intersection(const PixelRect& other) const noexcept

@@ -18,7 +18,7 @@ namespace Engine::Rendering
 {
 class Renderer : public Scene::Component
 {
-public:
+  public:
     int SortingLayerId() const noexcept { return _sortingLayerId; }
     void SetSortingLayerId(int id);
     int SortingOrder() const noexcept { return _sortingOrder; }
@@ -30,13 +30,13 @@ public:
     // The map from the object's local x, y (z = 0) to world x, y.
     static Affine2 WorldAffine(const Scene::Transform& transform) noexcept;
 
-protected:
+  protected:
     // Tells the scene that what this renderer shows changed.
     void MarkVisualChanged() noexcept;
     void OnEnabled() override { MarkVisualChanged(); }
     void OnDisabled() override { MarkVisualChanged(); }
 
-private:
+  private:
     int _sortingLayerId = 0;
     int _sortingOrder = 0;
 };

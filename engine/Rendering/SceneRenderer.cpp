@@ -36,7 +36,8 @@ std::vector<Camera*> SceneRenderer::ScreenCameras()
     return cameras;
 }
 
-void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera, int cameraIndex, DrawList& list)
+void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera, int cameraIndex,
+                          DrawList& list)
 {
     const OrthographicView view = camera.View();
     RenderContext context{list, view.WorldToScreen(), view.PixelsPerUnit(), _device, _text, 0};
@@ -45,8 +46,9 @@ void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera
         if (!camera.CullingMask().Contains(drawable.ObjectLayer))
             continue;
         const std::size_t before = list.Items().size();
-        const auto base = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(drawable.Target)) * 64u +
-                          static_cast<std::uint64_t>(cameraIndex) * 8u;
+        const auto base =
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(drawable.Target)) * 64u +
+            static_cast<std::uint64_t>(cameraIndex) * 8u;
         context.Owner = base;
         drawable.Target->AppendDraw(context);
         // Renderers that add several items get one owner each, in the order they added them.
@@ -101,7 +103,8 @@ PixelRect SceneRenderer::Diff(const DrawList& list)
         }
     }
     std::vector<bool> inOrder(unchanged.size(), false);
-    for (std::ptrdiff_t i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = link[static_cast<std::size_t>(i)])
+    for (std::ptrdiff_t i = tailAt.empty() ? -1 : tailAt.back(); i >= 0;
+         i = link[static_cast<std::size_t>(i)])
         inOrder[static_cast<std::size_t>(i)] = true;
     for (std::size_t i = 0; i < unchanged.size(); ++i)
         if (!inOrder[i])
@@ -224,8 +227,9 @@ void SceneRenderer::Blit(TextureId source, TextureId destination, IBlitMaterial&
         if (global == NoTexture)
             continue;
         const PixelSize globalSize = _device.TextureSize(global);
-        globals.emplace(name, global == destination ? destinationPixels
-                                                    : _device.ReadPixels(global, {0, 0, globalSize.W, globalSize.H}));
+        globals.emplace(name, global == destination
+                                  ? destinationPixels
+                                  : _device.ReadPixels(global, {0, 0, globalSize.W, globalSize.H}));
     }
     material.Apply(sourcePixels, destinationPixels, globals);
     _device.UpdateTexture(destination, destinationPixels);

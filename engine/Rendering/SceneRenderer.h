@@ -49,7 +49,7 @@ struct FrameStats
 
 class SceneRenderer final : public IGraphics
 {
-public:
+  public:
     SceneRenderer(Scene::Scene& scene, IRenderDevice& device, const SortingLayers& layers,
                   ITextRasterizer* text = nullptr);
     ~SceneRenderer() override;
@@ -75,7 +75,7 @@ public:
     void SetGlobalTexture(std::string name, TextureId texture) override;
     TextureId GlobalTexture(std::string_view name) const override;
 
-private:
+  private:
     struct Previous
     {
         std::uint64_t Hash = 0;

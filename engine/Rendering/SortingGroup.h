@@ -11,7 +11,7 @@ namespace Engine::Rendering
 {
 class SortingGroup : public Scene::Component, public ISortingScope
 {
-public:
+  public:
     bool TryGetSortScope(SortScope& scope) const override
     {
         scope = {_sortingLayerId, _sortingOrder, false};
@@ -23,11 +23,11 @@ public:
     int SortingOrder() const noexcept { return _sortingOrder; }
     void SetSortingOrder(int order);
 
-protected:
+  protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     void Changed() noexcept;
 
     int _sortingLayerId = 0;

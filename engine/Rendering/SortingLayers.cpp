@@ -28,7 +28,8 @@ int SortingLayers::Add(std::string name)
 int SortingLayers::InsertBelow(std::string name, std::string_view above)
 {
     CheckName(name);
-    const auto it = std::find_if(_layers.begin(), _layers.end(), [&](const SortingLayer& l) { return l.Name == above; });
+    const auto it =
+        std::find_if(_layers.begin(), _layers.end(), [&](const SortingLayer& l) { return l.Name == above; });
     if (it == _layers.end())
         throw std::invalid_argument("no sorting layer \"" + std::string(above) + "\"");
     _layers.insert(it, {_nextId, std::move(name)});

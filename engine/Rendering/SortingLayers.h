@@ -18,7 +18,7 @@ struct SortingLayer
 
 class SortingLayers
 {
-public:
+  public:
     SortingLayers();
 
     // Appends a layer above every other one and returns its id; throws std::invalid_argument when
@@ -33,7 +33,7 @@ public:
     // -1 when no layer has that name.
     int IdOf(std::string_view name) const noexcept;
 
-private:
+  private:
     void CheckName(const std::string& name) const;
 
     std::vector<SortingLayer> _layers;

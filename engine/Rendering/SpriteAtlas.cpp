@@ -10,8 +10,7 @@ namespace Engine::Rendering
 {
 namespace
 {
-template <typename T>
-T Field(const nlohmann::json& object, const char* key, const std::string& where)
+template <typename T> T Field(const nlohmann::json& object, const char* key, const std::string& where)
 {
     const auto it = object.find(key);
     if (it == object.end())
@@ -22,12 +21,14 @@ T Field(const nlohmann::json& object, const char* key, const std::string& where)
     }
     catch (const nlohmann::json::exception&)
     {
-        throw AtlasFormatError("atlas manifest: \"" + std::string(key) + "\" of " + where + " has the wrong type");
+        throw AtlasFormatError("atlas manifest: \"" + std::string(key) + "\" of " + where +
+                               " has the wrong type");
     }
 }
 } // namespace
 
-SpriteAtlas SpriteAtlas::Parse(std::string_view manifestJson, TextureId texture, int textureWidth, int textureHeight)
+SpriteAtlas SpriteAtlas::Parse(std::string_view manifestJson, TextureId texture, int textureWidth,
+                               int textureHeight)
 {
     nlohmann::json manifest;
     try
@@ -49,10 +50,10 @@ SpriteAtlas SpriteAtlas::Parse(std::string_view manifestJson, TextureId texture,
         sprite.Name = Field<std::string>(entry, "name", "a sprite");
         const std::string where = "sprite \"" + sprite.Name + "\"";
         const auto rect = Field<nlohmann::json>(entry, "rect", where);
-        sprite.Rect = {Field<int>(rect, "x", where), Field<int>(rect, "y", where), Field<int>(rect, "w", where),
-                       Field<int>(rect, "h", where)};
-        if (sprite.Rect.IsEmpty() || sprite.Rect.X < 0 || sprite.Rect.Y < 0 || sprite.Rect.Right() > textureWidth ||
-            sprite.Rect.Bottom() > textureHeight)
+        sprite.Rect = {Field<int>(rect, "x", where), Field<int>(rect, "y", where),
+                       Field<int>(rect, "w", where), Field<int>(rect, "h", where)};
+        if (sprite.Rect.IsEmpty() || sprite.Rect.X < 0 || sprite.Rect.Y < 0 ||
+            sprite.Rect.Right() > textureWidth || sprite.Rect.Bottom() > textureHeight)
             throw AtlasFormatError("atlas manifest: the rect of " + where + " lies outside the texture");
         if (entry.contains("pivot"))
         {

@@ -20,18 +20,19 @@ class IRenderDevice;
 
 class AtlasFormatError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SpriteAtlas
 {
-public:
+  public:
     SpriteAtlas() = default;
 
     // Parses the manifest text for a texture already loaded; throws AtlasFormatError when a field is
     // missing, a rect leaves the texture or two sprites share a name.
-    static SpriteAtlas Parse(std::string_view manifestJson, TextureId texture, int textureWidth, int textureHeight);
+    static SpriteAtlas Parse(std::string_view manifestJson, TextureId texture, int textureWidth,
+                             int textureHeight);
     // Reads the manifest file and loads its picture into the device.
     static SpriteAtlas Load(const std::filesystem::path& manifestPath, IRenderDevice& device);
 
@@ -42,7 +43,7 @@ public:
     const std::vector<Sprite>& Sprites() const noexcept { return _sprites; }
     TextureId Texture() const noexcept { return _texture; }
 
-private:
+  private:
     TextureId _texture = NoTexture;
     std::vector<Sprite> _sprites;
     std::unordered_map<std::string, std::size_t> _byName;

@@ -17,8 +17,8 @@ Vertex MakeVertex(const Affine2& map, float x, float y, float u, float v, Rgba8 
     return {p.X, p.Y, tint, u, v};
 }
 
-void AddCell(DrawList& list, const Affine2& map, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-             float v1, Rgba8 tint)
+void AddCell(DrawList& list, const Affine2& map, float x0, float y0, float x1, float y1, float u0, float v0,
+             float u1, float v1, Rgba8 tint)
 {
     if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f)
         return;
@@ -82,7 +82,8 @@ bool AppendSprite(DrawList& list, std::uint64_t owner, const Sprite& sprite, con
         const float xs[4] = {x0, x0 + left, x1 - right, x1};
         const float ys[4] = {y0, y0 + bottom, y1 - top, y1};
         const float us[4] = {u0, (sprite.Rect.X + b.Left) / tw, (sprite.Rect.Right() - b.Right) / tw, u1};
-        const float vs[4] = {vBottom, (sprite.Rect.Bottom() - b.Bottom) / th, (sprite.Rect.Y + b.Top) / th, vTop};
+        const float vs[4] = {vBottom, (sprite.Rect.Bottom() - b.Bottom) / th, (sprite.Rect.Y + b.Top) / th,
+                             vTop};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
                 AddCell(list, localToScreen, xs[column], ys[row], xs[column + 1], ys[row + 1], us[column],
@@ -92,8 +93,9 @@ bool AppendSprite(DrawList& list, std::uint64_t owner, const Sprite& sprite, con
     return true;
 }
 
-bool AppendRect(DrawList& list, std::uint64_t owner, TextureId texture, float x0, float y0, float x1, float y1,
-                const Affine2& localToScreen, Color color, std::uint64_t contentVersion, BlendMode blend)
+bool AppendRect(DrawList& list, std::uint64_t owner, TextureId texture, float x0, float y0, float x1,
+                float y1, const Affine2& localToScreen, Color color, std::uint64_t contentVersion,
+                BlendMode blend)
 {
     if (!IsFacingViewer(localToScreen) || x1 <= x0 || y1 <= y0 || color.A <= 0.0f)
         return false;

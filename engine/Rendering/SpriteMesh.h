@@ -31,11 +31,12 @@ bool IsFacingViewer(const Affine2& localToScreen) noexcept;
 // `slicedSize` in world units draws the sprite sliced at that size (a sprite without borders then
 // simply stretches); the pivot still anchors it.
 bool AppendSprite(DrawList& list, std::uint64_t owner, const Sprite& sprite, const Affine2& localToScreen,
-                  Color color, std::optional<Size2> slicedSize = std::nullopt, std::uint64_t contentVersion = 0);
+                  Color color, std::optional<Size2> slicedSize = std::nullopt,
+                  std::uint64_t contentVersion = 0);
 
 // A rectangle from (x0, y0) to (x1, y1) in local units showing the whole texture (text, raw images,
 // plain colour when texture is NoTexture).
-bool AppendRect(DrawList& list, std::uint64_t owner, TextureId texture, float x0, float y0, float x1, float y1,
-                const Affine2& localToScreen, Color color, std::uint64_t contentVersion = 0,
+bool AppendRect(DrawList& list, std::uint64_t owner, TextureId texture, float x0, float y0, float x1,
+                float y1, const Affine2& localToScreen, Color color, std::uint64_t contentVersion = 0,
                 BlendMode blend = BlendMode::Alpha);
 } // namespace Engine::Rendering

@@ -21,7 +21,7 @@ enum class SpriteDrawMode
 
 class SpriteRenderer : public Renderer
 {
-public:
+  public:
     const std::optional<Sprite>& GetSprite() const noexcept { return _sprite; }
     void SetSprite(std::optional<Sprite> sprite);
 
@@ -38,7 +38,7 @@ public:
 
     void AppendDraw(RenderContext& context) override;
 
-private:
+  private:
     std::optional<Sprite> _sprite;
     Color _color = Color::White();
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;

@@ -19,7 +19,7 @@ namespace Engine::Resources
 {
 class PrefabRegistry
 {
-public:
+  public:
     using Builder = std::function<Scene::GameObject&(Scene::Scene&, Scene::Transform* parent)>;
 
     // Throws std::invalid_argument for a name registered before.
@@ -29,7 +29,7 @@ public:
     Scene::GameObject& Instantiate(const std::string& name, Scene::Scene& scene,
                                    Scene::Transform* parent = nullptr) const;
 
-private:
+  private:
     std::map<std::string, Builder> _builders;
 };
 } // namespace Engine::Resources

@@ -9,15 +9,14 @@ namespace Engine::Resources
 {
 namespace fs = std::filesystem;
 
-ResourceStore::ResourceStore(fs::path root) : _root(fs::weakly_canonical(std::move(root)))
-{
-}
+ResourceStore::ResourceStore(fs::path root) : _root(fs::weakly_canonical(std::move(root))) {}
 
 namespace
 {
 bool IsInside(const fs::path& root, const fs::path& candidate)
 {
-    const auto [rootEnd, candidateIt] = std::mismatch(root.begin(), root.end(), candidate.begin(), candidate.end());
+    const auto [rootEnd, candidateIt] =
+        std::mismatch(root.begin(), root.end(), candidate.begin(), candidate.end());
     return rootEnd == root.end();
 }
 } // namespace

@@ -14,13 +14,13 @@ namespace Engine::Resources
 {
 class ResourceError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ResourceStore
 {
-public:
+  public:
     explicit ResourceStore(std::filesystem::path root);
 
     std::string LoadText(std::string_view path) const;
@@ -28,7 +28,7 @@ public:
     // The file a path names; throws ResourceError.
     std::filesystem::path Resolve(std::string_view path) const;
 
-private:
+  private:
     std::filesystem::path _root;
 };
 } // namespace Engine::Resources

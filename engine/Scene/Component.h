@@ -21,7 +21,7 @@ class Scene;
 
 class Component
 {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -41,7 +41,7 @@ public:
     // Runs the handler registered for the message name, if any; true when there was one.
     bool ReceiveMessage(std::string_view name, const std::string& argument);
 
-protected:
+  protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStarted() {}
@@ -54,7 +54,7 @@ protected:
     // handler registered under that name; the one text argument is passed through.
     void HandleMessage(std::string name, std::function<void(const std::string&)> handler);
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
 

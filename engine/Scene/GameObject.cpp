@@ -6,7 +6,8 @@
 
 namespace Engine::Scene
 {
-GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this)
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this)
 {
 }
 

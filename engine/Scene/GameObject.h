@@ -20,7 +20,7 @@ class Scene;
 
 class GameObject
 {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -46,8 +46,7 @@ public:
 
     // Adds a component; it is injected and created at once (or when the surrounding
     // Scene::CallbackBatch ends), and created only once the object is active.
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args)
+    template <typename T, typename... Args> T& AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -56,8 +55,7 @@ public:
         return result;
     }
 
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& component : _components)
         {
@@ -69,8 +67,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponents() const
+    template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> result;
         CollectOwn(result);
@@ -78,8 +75,7 @@ public:
     }
 
     // This object first, then its descendants depth first in sibling order.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         if (!includeInactive && !ActiveInHierarchy())
         {
@@ -99,8 +95,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> result;
         CollectInChildren(result, includeInactive);
@@ -108,8 +103,7 @@ public:
     }
 
     // This object first, then up the parents.
-    template <typename T>
-    T* GetComponentInParent() const
+    template <typename T> T* GetComponentInParent() const
     {
         for (const GameObject* object = this; object != nullptr;)
         {
@@ -130,13 +124,12 @@ public:
     // handles it; true when at least one did.
     bool SendMessage(std::string_view name, const std::string& argument);
 
-private:
+  private:
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
 
-    template <typename T>
-    void CollectOwn(std::vector<T*>& out) const
+    template <typename T> void CollectOwn(std::vector<T*>& out) const
     {
         for (const auto& component : _components)
         {
@@ -147,8 +140,7 @@ private:
         }
     }
 
-    template <typename T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
+    template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
         if (!includeInactive && !ActiveInHierarchy())
         {

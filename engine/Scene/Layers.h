@@ -30,7 +30,7 @@ struct LayerMask
 
 class LayerNames
 {
-public:
+  public:
     // Starts with the engine's built-in names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
     // 4 "Water", 5 "UI".
     LayerNames();
@@ -42,7 +42,7 @@ public:
     // The lowest layer with that exact name, or -1.
     int NameToLayer(std::string_view name) const noexcept;
 
-private:
+  private:
     std::array<std::string, LayerCount> _names;
 };
 } // namespace Engine::Scene

@@ -133,7 +133,8 @@ void Scene::Refresh(Component& component)
     {
         return;
     }
-    const auto live = [&component] { return !component._dying && component._gameObject->ActiveInHierarchy(); };
+    const auto live = [&component]
+    { return !component._dying && component._gameObject->ActiveInHierarchy(); };
     if (!component._created)
     {
         if (!live())

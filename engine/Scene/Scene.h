@@ -28,7 +28,7 @@ namespace Engine::Scene
 {
 class Scene
 {
-public:
+  public:
     using Injector = std::function<void(Component&)>;
 
     Scene();
@@ -74,17 +74,17 @@ public:
 
     class CallbackBatch
     {
-    public:
+      public:
         explicit CallbackBatch(Scene& scene) noexcept : _scene(&scene) { ++_scene->_batchDepth; }
         CallbackBatch(const CallbackBatch&) = delete;
         CallbackBatch& operator=(const CallbackBatch&) = delete;
         ~CallbackBatch();
 
-    private:
+      private:
         Scene* _scene;
     };
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class Transform;

@@ -97,7 +97,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     if (parent != nullptr && parent->IsChildOf(*this))
     {
-        throw std::invalid_argument("cannot parent '" + _gameObject->Name() + "' under itself or its descendant");
+        throw std::invalid_argument("cannot parent '" + _gameObject->Name() +
+                                    "' under itself or its descendant");
     }
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
@@ -127,13 +128,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     if (worldPositionStays)
     {
-        const Quaternion newParentRotation = _parent != nullptr ? _parent->Rotation() : Quaternion::Identity();
+        const Quaternion newParentRotation =
+            _parent != nullptr ? _parent->Rotation() : Quaternion::Identity();
         _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
         if (!Quaternion::ApproximatelyEqual(oldParentRotation, newParentRotation))
         {
             _localEuler = (newParentRotation.Inverse() * worldRotation).ToEuler();
         }
-        _localScale = _parent != nullptr ? Vector3::InverseScale(worldScale, _parent->LossyScale()) : worldScale;
+        _localScale =
+            _parent != nullptr ? Vector3::InverseScale(worldScale, _parent->LossyScale()) : worldScale;
     }
     scene.MarkChanged();
     scene.RefreshTree(*_gameObject);
@@ -152,8 +155,7 @@ std::size_t Transform::SiblingIndex() const noexcept
 
 namespace
 {
-template <typename T>
-void MoveTo(std::vector<T*>& list, T* item, std::size_t index)
+template <typename T> void MoveTo(std::vector<T*>& list, T* item, std::size_t index)
 {
     list.erase(std::find(list.begin(), list.end(), item));
     index = std::min(index, list.size());

@@ -18,7 +18,7 @@ class GameObject;
 
 class Transform
 {
-public:
+  public:
     explicit Transform(GameObject& owner) noexcept : _gameObject(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -65,7 +65,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-private:
+  private:
     friend class Scene;
 
     void MarkChanged() const;

@@ -2,15 +2,14 @@
 
 #include "engine/Diagnostics/EngineLog.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -103,8 +102,9 @@ int PlayerPrefs::GetInt(const std::string& key, int fallback) const
 float PlayerPrefs::GetFloat(const std::string& key, float fallback) const
 {
     const auto found = _values.find(key);
-    return found != _values.end() && std::holds_alternative<float>(found->second) ? std::get<float>(found->second)
-                                                                                  : fallback;
+    return found != _values.end() && std::holds_alternative<float>(found->second)
+               ? std::get<float>(found->second)
+               : fallback;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) const
@@ -242,8 +242,9 @@ void PlayerPrefs::MoveAside(const std::string& reason)
     }
     std::error_code error;
     std::filesystem::rename(_file, aside, error);
-    _log.LogWarning("Preferences file " + _file.string() + " was damaged (" + reason + ")" +
-                    (error ? "; it could not be moved aside: " + error.message() : "; kept as " + aside.string()) +
-                    ". Starting with empty preferences.");
+    _log.LogWarning(
+        "Preferences file " + _file.string() + " was damaged (" + reason + ")" +
+        (error ? "; it could not be moved aside: " + error.message() : "; kept as " + aside.string()) +
+        ". Starting with empty preferences.");
 }
 } // namespace Engine::Storage

@@ -22,7 +22,7 @@ namespace Engine::Storage
 {
 class PlayerPrefs
 {
-public:
+  public:
     static constexpr const char* FileName = "preferences.json";
 
     PlayerPrefs(std::filesystem::path dataFolder, Diagnostics::EngineLog& log);
@@ -50,7 +50,7 @@ public:
 
     const std::filesystem::path& FilePath() const noexcept { return _file; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();

@@ -1,7 +1,7 @@
 #include "engine/UI/Button.h"
 
-#include "runtime/Async/OperationCanceledError.h"
 #include "engine/Scene/GameObject.h"
+#include "runtime/Async/OperationCanceledError.h"
 
 namespace Engine::UI
 {
@@ -35,10 +35,12 @@ Lifetime::Subscription Button::OnClick(std::function<void()> listener)
 {
     const std::uint64_t id = _nextListener++;
     _listeners.emplace(id, std::move(listener));
-    return Lifetime::Subscription([self = std::weak_ptr<Button*>(_self), id] {
-        if (auto alive = self.lock(); alive && *alive != nullptr)
-            (*alive)->_listeners.erase(id);
-    });
+    return Lifetime::Subscription(
+        [self = std::weak_ptr<Button*>(_self), id]
+        {
+            if (auto alive = self.lock(); alive && *alive != nullptr)
+                (*alive)->_listeners.erase(id);
+        });
 }
 
 Async::Task<> Button::NextClickAsync(Async::CancellationToken token)
@@ -67,10 +69,9 @@ Async::Task<> Button::ProduceClicks(std::weak_ptr<Button*> button, Async::Stream
 
 Async::AsyncStream<int> Button::ClickStream()
 {
-    return Async::AsyncStream<int>(
-        [self = std::weak_ptr<Button*>(_self)](Async::StreamWriter<int>& writer, Async::CancellationToken token) {
-            return ProduceClicks(self, writer, token);
-        });
+    return Async::AsyncStream<int>([self = std::weak_ptr<Button*>(_self)](Async::StreamWriter<int>& writer,
+                                                                          Async::CancellationToken token)
+                                   { return ProduceClicks(self, writer, token); });
 }
 
 void Button::OnDestroyed()

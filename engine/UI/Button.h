@@ -6,13 +6,13 @@
 // main thread, in the order they began to wait; a cancelled token ends its wait with cancellation.
 // Destroying the button cancels whoever still waits.
 
+#include "engine/Events/PointerHandlers.h"
+#include "engine/Scene/Component.h"
 #include "runtime/Async/AsyncStream.h"
 #include "runtime/Async/CancellationToken.h"
 #include "runtime/Async/CompletionSource.h"
 #include "runtime/Async/Task.h"
 #include "runtime/Lifetime/Subscription.h"
-#include "engine/Events/PointerHandlers.h"
-#include "engine/Scene/Component.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +24,7 @@ namespace Engine::UI
 {
 class Button : public Scene::Component, public Events::IPointerClickHandler
 {
-public:
+  public:
     void OnPointerClick(const Events::PointerEventData&) override { Click(); }
 
     ~Button() override;
@@ -43,10 +43,10 @@ public:
     // is destroyed (the stream then ends cancelled). The stream may outlive the button.
     Async::AsyncStream<int> ClickStream();
 
-protected:
+  protected:
     void OnDestroyed() override;
 
-private:
+  private:
     static Async::Task<> ProduceClicks(std::weak_ptr<Button*> button, Async::StreamWriter<int>& writer,
                                        Async::CancellationToken token);
 

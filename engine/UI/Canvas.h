@@ -20,7 +20,7 @@ class RectTransform;
 
 class Canvas : public Scene::Component, public Rendering::ISortingScope
 {
-public:
+  public:
     // The camera a root canvas covers; it must outlive the canvas or be unset first.
     void SetCamera(Rendering::Camera* camera);
     Rendering::Camera* GetCamera() const noexcept { return _camera; }
@@ -38,13 +38,13 @@ public:
     // Fits a root canvas to its camera (done every late update; cheap when nothing moved).
     void FitToCamera();
 
-protected:
+  protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnLateUpdate() override { FitToCamera(); }
 
-private:
+  private:
     void Changed();
 
     Rendering::Camera* _camera = nullptr;

@@ -13,7 +13,7 @@ class RectTransform;
 
 class Graphic : public Rendering::Renderer
 {
-public:
+  public:
     Rendering::Color GetColor() const noexcept { return _color; }
     void SetColor(Rendering::Color color);
     float Alpha() const noexcept { return _color.A; }
@@ -25,12 +25,12 @@ public:
     // Adds a RectTransform when the object has none.
     RectTransform& Rect();
 
-protected:
+  protected:
     void OnCreated() override;
     // The local rectangle's corners mapped to the screen.
     Rendering::Affine2 LocalToScreen(const Rendering::RenderContext& context) const;
 
-private:
+  private:
     Rendering::Color _color = Rendering::Color::White();
     bool _raycastTarget = true;
 };

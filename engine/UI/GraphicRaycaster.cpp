@@ -39,7 +39,8 @@ std::vector<Graphic*> GraphicRaycaster::RaycastGraphics(Math::Vector2 screenPoin
 
     // Topmost first: the reverse of the drawing order.
     const auto order = Rendering::CollectDrawables(GetGameObject().GetScene(), *_layers);
-    auto rank = [&](const Graphic* graphic) {
+    auto rank = [&](const Graphic* graphic)
+    {
         const auto it = std::find_if(order.begin(), order.end(),
                                      [&](const Rendering::Drawable& d) { return d.Target == graphic; });
         return it - order.begin();
@@ -59,7 +60,8 @@ void GraphicRaycaster::Raycast(Math::Vector2 screenPosition, std::vector<Events:
         const auto it = std::find_if(order.begin(), order.end(),
                                      [&](const Rendering::Drawable& d) { return d.Target == graphic; });
         const Math::Vector3 position = graphic->GetTransform().Position();
-        hits.push_back({&graphic->GetGameObject(), position, 0.0f, static_cast<long long>(it - order.begin())});
+        hits.push_back(
+            {&graphic->GetGameObject(), position, 0.0f, static_cast<long long>(it - order.begin())});
     }
 }
 } // namespace Engine::UI

@@ -25,7 +25,7 @@ class Graphic;
 
 class GraphicRaycaster : public Scene::Component, public Events::IRaycaster
 {
-public:
+  public:
     // Answers whether a collider on one of the mask's layers lies under the world point.
     using BlockingQuery = std::function<bool(Math::Vector2 world, Scene::LayerMask mask)>;
 
@@ -44,7 +44,7 @@ public:
     bool IsUi() const override { return true; }
     void Raycast(Math::Vector2 screenPosition, std::vector<Events::RaycastHit>& hits) override;
 
-private:
+  private:
     const Rendering::SortingLayers* _layers;
     Scene::LayerMask _blockingMask{};
     BlockingQuery _blockingQuery;

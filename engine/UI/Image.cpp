@@ -23,8 +23,8 @@ void Image::AppendDraw(Rendering::RenderContext& context)
     const Rendering::Affine2 map = LocalToScreen(context);
     if (!_sprite)
     {
-        Rendering::AppendRect(context.List, context.Owner, Rendering::NoTexture, rect.x, rect.y, rect.x + rect.width,
-                              rect.y + rect.height, map, GetColor());
+        Rendering::AppendRect(context.List, context.Owner, Rendering::NoTexture, rect.x, rect.y,
+                              rect.x + rect.width, rect.y + rect.height, map, GetColor());
         return;
     }
     // The sprite fills the rectangle: draw it with a pivot at the rectangle's corner.
@@ -39,7 +39,8 @@ void Image::AppendDraw(Rendering::RenderContext& context)
         return;
     }
     const Rendering::Affine2 stretched =
-        placed * Rendering::Affine2::Scale(rect.width / sprite.WorldWidth(), rect.height / sprite.WorldHeight());
+        placed *
+        Rendering::Affine2::Scale(rect.width / sprite.WorldWidth(), rect.height / sprite.WorldHeight());
     Rendering::AppendSprite(context.List, context.Owner, sprite, stretched, GetColor());
 }
 } // namespace Engine::UI

@@ -18,7 +18,7 @@ enum class ImageType
 
 class Image : public Graphic
 {
-public:
+  public:
     const std::optional<Rendering::Sprite>& GetSprite() const noexcept { return _sprite; }
     void SetSprite(std::optional<Rendering::Sprite> sprite);
     ImageType Type() const noexcept { return _type; }
@@ -26,7 +26,7 @@ public:
 
     void AppendDraw(Rendering::RenderContext& context) override;
 
-private:
+  private:
     std::optional<Rendering::Sprite> _sprite;
     ImageType _type = ImageType::Simple;
 };

@@ -10,13 +10,13 @@ namespace Engine::UI
 {
 class RawImage : public Graphic
 {
-public:
+  public:
     Rendering::TextureId Texture() const noexcept { return _texture; }
     void SetTexture(Rendering::TextureId texture);
 
     void AppendDraw(Rendering::RenderContext& context) override;
 
-private:
+  private:
     Rendering::TextureId _texture = Rendering::NoTexture;
 };
 } // namespace Engine::UI

@@ -69,7 +69,8 @@ void RectTransform::Layout()
     if (parentRect != nullptr)
     {
         const Math::Rect area = parentRect->LocalRect();
-        const Math::Vector2 span{(_anchorMax.x - _anchorMin.x) * area.width, (_anchorMax.y - _anchorMin.y) * area.height};
+        const Math::Vector2 span{(_anchorMax.x - _anchorMin.x) * area.width,
+                                 (_anchorMax.y - _anchorMin.y) * area.height};
         size = span + _sizeDelta;
         const float referenceX = _anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x;
         const float referenceY = _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y;

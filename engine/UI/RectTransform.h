@@ -13,7 +13,7 @@ namespace Engine::UI
 {
 class RectTransform : public Scene::Component
 {
-public:
+  public:
     Math::Vector2 AnchorMin() const noexcept { return _anchorMin; }
     Math::Vector2 AnchorMax() const noexcept { return _anchorMax; }
     void SetAnchors(Math::Vector2 min, Math::Vector2 max);
@@ -36,10 +36,10 @@ public:
     void SetRootSize(Math::Vector2 size);
     void Layout();
 
-protected:
+  protected:
     void OnCreated() override { Layout(); }
 
-private:
+  private:
     Math::Vector2 _anchorMin{0.5f, 0.5f};
     Math::Vector2 _anchorMax{0.5f, 0.5f};
     Math::Vector2 _pivot{0.5f, 0.5f};

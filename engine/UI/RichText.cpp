@@ -18,8 +18,9 @@ bool NamedColor(std::string_view name, Color& color)
         Color Value;
     };
     static constexpr Named Colors[] = {
-        {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}},  {"red", {1, 0, 0, 1}},          {"green", {0, 1, 0, 1}},
-        {"blue", {0, 0, 1, 1}},  {"yellow", {1, 1, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 1, 0, 1}},         {"blue", {0, 0, 1, 1}},          {"yellow", {1, 1, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const auto& named : Colors)
         if (named.Name == name)
@@ -40,8 +41,12 @@ struct Style
 
 class Parser
 {
-public:
-    Parser(Color base, float baseSize) : _baseSize(baseSize) { _colors.push_back(base); _sizes.push_back(1.0f); }
+  public:
+    Parser(Color base, float baseSize) : _baseSize(baseSize)
+    {
+        _colors.push_back(base);
+        _sizes.push_back(1.0f);
+    }
 
     // Applies the tag between '<' and '>'; false when it is no tag of ours.
     bool Apply(std::string_view tag)
@@ -93,7 +98,7 @@ public:
 
     Style Current() const { return {_colors.back(), _bold > 0, _italic > 0, _sizes.back()}; }
 
-private:
+  private:
     float _baseSize;
     std::vector<Color> _colors;
     std::vector<float> _sizes;
@@ -107,7 +112,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float
     std::vector<TextRun> runs;
     Parser parser(baseColor, baseSize);
     std::string pending;
-    auto flush = [&] {
+    auto flush = [&]
+    {
         if (pending.empty())
             return;
         const Style style = parser.Current();

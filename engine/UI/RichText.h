@@ -13,7 +13,8 @@
 namespace Engine::UI
 {
 // Runs in order; a run never holds a tag. `baseSize` turns absolute sizes into scales.
-std::vector<Rendering::TextRun> ParseRichText(std::string_view text, Rendering::Color baseColor, float baseSize);
+std::vector<Rendering::TextRun> ParseRichText(std::string_view text, Rendering::Color baseColor,
+                                              float baseSize);
 // The text without its tags.
 std::string StripRichText(std::string_view text);
 } // namespace Engine::UI

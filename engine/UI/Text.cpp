@@ -68,8 +68,9 @@ void Text::AppendDraw(Rendering::RenderContext& context)
         Release();
         _device = &context.Device;
         std::vector<Rendering::TextRun> runs =
-            _richText ? ParseRichText(_text, Rendering::Color::White(), _fontSize)
-                      : std::vector<Rendering::TextRun>{{_text, Rendering::Color::White(), false, false, 1.0f}};
+            _richText
+                ? ParseRichText(_text, Rendering::Color::White(), _fontSize)
+                : std::vector<Rendering::TextRun>{{_text, Rendering::Color::White(), false, false, 1.0f}};
         const Rendering::Image picture = context.Text->Render(runs, pixels, _alignment);
         if (!picture.IsEmpty())
         {
@@ -97,7 +98,7 @@ void Text::AppendDraw(Rendering::RenderContext& context)
     const Rendering::Point2 snapped{std::round(corner.X), std::round(corner.Y)};
     const Rendering::Affine2 nudged =
         Rendering::Affine2::Translation(snapped.X - corner.X, snapped.Y - corner.Y) * map;
-    Rendering::AppendRect(context.List, context.Owner, _texture, x0, y0, x0 + width, y0 + height, nudged, GetColor(),
-                          static_cast<std::uint64_t>(_texture));
+    Rendering::AppendRect(context.List, context.Owner, _texture, x0, y0, x0 + width, y0 + height, nudged,
+                          GetColor(), static_cast<std::uint64_t>(_texture));
 }
 } // namespace Engine::UI

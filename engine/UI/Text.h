@@ -20,7 +20,7 @@ namespace Engine::UI
 {
 class Text : public Graphic
 {
-public:
+  public:
     ~Text() override;
 
     const std::string& GetText() const noexcept { return _text; }
@@ -34,7 +34,7 @@ public:
 
     void AppendDraw(Rendering::RenderContext& context) override;
 
-private:
+  private:
     void Release();
 
     std::string _text;

@@ -33,9 +33,11 @@ Lifetime::Subscription Toggle::OnValueChanged(std::function<void(bool)> listener
 {
     const std::uint64_t id = _nextListener++;
     _listeners.emplace(id, std::move(listener));
-    return Lifetime::Subscription([self = std::weak_ptr<Toggle*>(_self), id] {
-        if (auto alive = self.lock(); alive && *alive != nullptr)
-            (*alive)->_listeners.erase(id);
-    });
+    return Lifetime::Subscription(
+        [self = std::weak_ptr<Toggle*>(_self), id]
+        {
+            if (auto alive = self.lock(); alive && *alive != nullptr)
+                (*alive)->_listeners.erase(id);
+        });
 }
 } // namespace Engine::UI

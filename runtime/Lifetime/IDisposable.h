@@ -7,7 +7,7 @@ namespace Lifetime
 {
 class IDisposable
 {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };

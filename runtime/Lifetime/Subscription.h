@@ -13,7 +13,7 @@ namespace Lifetime
 {
 class Subscription final : public IDisposable
 {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> release) : _release(std::move(release)) {}
 
@@ -43,7 +43,7 @@ public:
     void Release() noexcept { _release = nullptr; }
     bool IsActive() const noexcept { return static_cast<bool>(_release); }
 
-private:
+  private:
     std::function<void()> _release;
 };
 } // namespace Lifetime

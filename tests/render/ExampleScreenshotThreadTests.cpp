@@ -13,13 +13,15 @@ using Engine::Rendering::Rgba8;
 
 namespace
 {
-const std::filesystem::path Example = std::filesystem::path(VANTREL_BINARY_DIR) / "app/examples/tavik-example";
+const std::filesystem::path Example =
+    std::filesystem::path(VANTREL_BINARY_DIR) / "app/examples/tavik-example";
 
 Image Shoot(const std::string& name, const std::string& extra)
 {
     const auto file = TestSupport::OutputFolder() / name;
     std::filesystem::remove(file);
-    const std::string command = Example.string() + " --offscreen --frames 18 --screenshot " + file.string() + " " + extra;
+    const std::string command =
+        Example.string() + " --offscreen --frames 18 --screenshot " + file.string() + " " + extra;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -36,8 +38,14 @@ int CountIn(const Image& image, int x0, int y0, int x1, int y1, bool (*match)(Rg
 }
 
 // The example's camera: centre (0, 0.4), 4.4 units above and below, 1280 x 720 pixels.
-int ScreenX(float worldX) { return static_cast<int>(640.0f + worldX * 720.0f / 8.8f); }
-int ScreenY(float worldY) { return static_cast<int>(360.0f - (worldY - 0.4f) * 720.0f / 8.8f); }
+int ScreenX(float worldX)
+{
+    return static_cast<int>(640.0f + worldX * 720.0f / 8.8f);
+}
+int ScreenY(float worldY)
+{
+    return static_cast<int>(360.0f - (worldY - 0.4f) * 720.0f / 8.8f);
+}
 
 TEST(ExampleScreenshot, TableShowsFacesBacksTheDimmerAndTheText)
 {
@@ -68,14 +76,16 @@ TEST(ExampleScreenshot, TableShowsFacesBacksTheDimmerAndTheText)
     // colour, with its white label on it.
     const int x0 = ScreenX(2.2f - 1.3f) + 2, x1 = ScreenX(2.2f + 1.3f) - 2;
     const int y0 = ScreenY(-1.55f + 0.4f) + 2, y1 = ScreenY(-1.55f - 0.4f) - 2;
-    const int blue = CountIn(popup, x0, y0, x1, y1, [](Rgba8 p) {
-        return std::abs(p.R - 41) < 8 && std::abs(p.G - 115) < 8 && std::abs(p.B - 191) < 8;
-    });
-    const int white = CountIn(popup, x0, y0, x1, y1, [](Rgba8 p) { return p.R > 230 && p.G > 230 && p.B > 230; });
+    const int blue = CountIn(
+        popup, x0, y0, x1, y1,
+        [](Rgba8 p) { return std::abs(p.R - 41) < 8 && std::abs(p.G - 115) < 8 && std::abs(p.B - 191) < 8; });
+    const int white =
+        CountIn(popup, x0, y0, x1, y1, [](Rgba8 p) { return p.R > 230 && p.G > 230 && p.B > 230; });
     EXPECT_GT(blue, (x1 - x0) * (y1 - y0) / 2);
     EXPECT_GT(white, 100);
     // The same place without the popup holds no such button.
-    EXPECT_EQ(CountIn(table, x0, y0, x1, y1, [](Rgba8 p) { return p.R > 230 && p.G > 230 && p.B > 230; }) > 100 &&
+    EXPECT_EQ(CountIn(table, x0, y0, x1, y1, [](Rgba8 p) { return p.R > 230 && p.G > 230 && p.B > 230; }) >
+                      100 &&
                   CountIn(table, x0, y0, x1, y1, [](Rgba8 p) { return std::abs(p.B - 191) < 8; }) > 1000,
               false);
 }

@@ -21,7 +21,7 @@ namespace
 // 64 x 64 pixels, 10 pixels per unit, the world origin in the middle.
 class SceneRendererTest : public testing::Test
 {
-protected:
+  protected:
     SceneRendererTest()
     {
         _screen.SetSize(64, 64);
@@ -40,7 +40,8 @@ protected:
     Rgba8 At(int x, int y) { return _renderer.Screenshot().GetPixel(x, y); }
 
     Backends::Sdl::SdlSession _session{{.Offscreen = true, .Audio = false}};
-    std::unique_ptr<Backends::Sdl::SdlRenderDevice> _device = Backends::Sdl::SdlRenderDevice::CreateOffscreen({64, 64});
+    std::unique_ptr<Backends::Sdl::SdlRenderDevice> _device =
+        Backends::Sdl::SdlRenderDevice::CreateOffscreen({64, 64});
     SpriteAtlas _atlas = SpriteAtlas::Load(WriteTestAtlas("scene"), *_device);
     Platform::Screen _screen;
     SortingLayers _layers;

@@ -18,7 +18,7 @@ namespace
 {
 class SdlRenderDeviceTest : public testing::Test
 {
-protected:
+  protected:
     SdlSession _session{{.Offscreen = true, .Audio = false}};
     std::unique_ptr<SdlRenderDevice> _device = SdlRenderDevice::CreateOffscreen({64, 64});
     SpriteAtlas _atlas = SpriteAtlas::Load(WriteTestAtlas("device"), *_device);
@@ -85,10 +85,12 @@ TEST_F(SdlRenderDeviceTest, SlicedSpriteKeepsItsBordersAndStretchesItsMiddle)
 TEST_F(SdlRenderDeviceTest, DrawingInsideAClipLeavesEverythingOutsideAsItWas)
 {
     DrawList red;
-    AppendSprite(red, 1, _atlas.Get("Red"), _view.WorldToScreen() * Affine2::Scale(8.0f, 8.0f), Color::White());
+    AppendSprite(red, 1, _atlas.Get("Red"), _view.WorldToScreen() * Affine2::Scale(8.0f, 8.0f),
+                 Color::White());
     _device->Draw(NoTexture, red, _screen, Color::Black());
     DrawList blue;
-    AppendSprite(blue, 1, _atlas.Get("Blue"), _view.WorldToScreen() * Affine2::Scale(8.0f, 8.0f), Color::White());
+    AppendSprite(blue, 1, _atlas.Get("Blue"), _view.WorldToScreen() * Affine2::Scale(8.0f, 8.0f),
+                 Color::White());
     _device->Draw(NoTexture, blue, {10, 10, 5, 5}, std::nullopt);
     const Image frame = _device->ReadPixels(NoTexture, _screen);
     EXPECT_TRUE(Near(frame.GetPixel(12, 12), Blue));

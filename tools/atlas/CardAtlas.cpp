@@ -36,7 +36,8 @@ Sprite Centred(std::string name, SpriteGroup group, Image picture)
 
 int Stored(int drawnPixels)
 {
-    return static_cast<int>(std::lround(static_cast<double>(drawnPixels) * G::StoredPixelsPerUnit / G::PixelsPerUnit));
+    return static_cast<int>(
+        std::lround(static_cast<double>(drawnPixels) * G::StoredPixelsPerUnit / G::PixelsPerUnit));
 }
 
 // The sprite at the stored resolution; its pivot, a fraction of its size, stays where it was.

@@ -41,8 +41,8 @@ void AverageAreas(int sourceWidth, int sourceHeight, int width, int height, Add 
                  ++iy)
             {
                 const double wy = std::min<double>(iy + 1, y1) - std::max<double>(iy, y0);
-                for (int ix = static_cast<int>(x0); ix < std::min(sourceWidth, static_cast<int>(std::ceil(x1)));
-                     ++ix)
+                for (int ix = static_cast<int>(x0);
+                     ix < std::min(sourceWidth, static_cast<int>(std::ceil(x1))); ++ix)
                 {
                     add(ix, iy, (std::min<double>(ix + 1, x1) - std::max<double>(ix, x0)) * wy);
                 }
@@ -171,9 +171,8 @@ Image Image::Resized(int width, int height) const
         },
         [&](int x, int y, double area)
         {
-            const auto channel = [](double value) {
-                return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-            };
+            const auto channel = [](double value)
+            { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); };
             if (a > 0.0)
             {
                 result.Set(x, y, {channel(r / a), channel(g / a), channel(b / a), channel(a / area)});

@@ -25,7 +25,7 @@ namespace Engine::Backends::Headless
 {
 class HeadlessBackend
 {
-public:
+  public:
     HeadlessBackend(Input::InputState& input, Platform::Application& application) noexcept
         : _input(input), _application(application)
     {
@@ -49,10 +49,15 @@ public:
     // Starts the input frame and delivers everything queued, in order.
     void Pump();
 
-private:
+  private:
     struct PointerEvent
     {
-        enum Kind { Down, Move, Up } kind;
+        enum Kind
+        {
+            Down,
+            Move,
+            Up
+        } kind;
         Math::Vector2 position;
     };
     struct KeyEvent
@@ -62,7 +67,12 @@ private:
     };
     struct AppEvent
     {
-        enum Kind { Pause, Focus, LowMemory } kind;
+        enum Kind
+        {
+            Pause,
+            Focus,
+            LowMemory
+        } kind;
         bool flag;
     };
 

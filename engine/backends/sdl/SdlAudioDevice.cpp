@@ -61,7 +61,8 @@ Audio::VoiceId SdlAudioDevice::Play(Audio::ClipId clip, float volume)
 int SdlAudioDevice::ChannelOf(Audio::VoiceId voice) const
 {
     const int channel = static_cast<int>(voice & 0xFF) - 1;
-    if (channel < 0 || channel >= Channels || _channelPlays[static_cast<std::size_t>(channel)] != (voice >> 8))
+    if (channel < 0 || channel >= Channels ||
+        _channelPlays[static_cast<std::size_t>(channel)] != (voice >> 8))
         return -1;
     return channel;
 }

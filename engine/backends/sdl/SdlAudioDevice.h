@@ -17,7 +17,7 @@ class SdlSession;
 
 class SdlAudioDevice final : public Audio::IAudioDevice
 {
-public:
+  public:
     // Throws AudioDeviceError when no output opens.
     SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -30,7 +30,7 @@ public:
     void SetVolume(Audio::VoiceId voice, float volume) override;
     void Stop(Audio::VoiceId voice) override;
 
-private:
+  private:
     // A voice is its channel and the number of plays that channel had started when it began.
     int ChannelOf(Audio::VoiceId voice) const;
 

@@ -27,7 +27,7 @@ namespace Engine::Backends::Sdl
 {
 class SdlEventPump
 {
-public:
+  public:
     // `window` may be null (offscreen): points then are pixels.
     SdlEventPump(Input::InputState& input, const Platform::Screen& screen, SDL_Window* window = nullptr);
 
@@ -44,7 +44,7 @@ public:
     // for the next Pump. Without an X11 display it sleeps.
     void WaitFor(double seconds);
 
-private:
+  private:
     static constexpr int FullPumpInterval = 20;
 
     void UpdateScale();

@@ -23,8 +23,9 @@ SurfacePtr Wrap(const Rendering::Image& image)
     if (image.IsEmpty())
         throw std::invalid_argument("cannot encode an empty image");
     // SDL only reads the pixels while encoding.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(),
-                                                          image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()),
+                                                          image.Width(), image.Height(), 32, image.Pitch(),
+                                                          SDL_PIXELFORMAT_RGBA32));
     if (!surface)
         throw SdlError("cannot wrap an image");
     return surface;
@@ -50,22 +51,26 @@ std::vector<std::uint8_t> Encode(const Rendering::Image& image, bool png, int qu
     stream->size = [](SDL_RWops* rw) -> Sint64 {
         return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
     };
-    stream->seek = [](SDL_RWops* rw, Sint64, int whence) -> Sint64 {
+    stream->seek = [](SDL_RWops* rw, Sint64, int whence) -> Sint64
+    {
         auto* buffer = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
         return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(buffer->size()) : -1;
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t
+    {
         auto* buffer = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
         const auto* begin = static_cast<const std::uint8_t*>(data);
         buffer->insert(buffer->end(), begin, begin + size * count);
         return count;
     };
-    stream->close = [](SDL_RWops* rw) -> int {
+    stream->close = [](SDL_RWops* rw) -> int
+    {
         SDL_FreeRW(rw);
         return 0;
     };
-    const int result = png ? IMG_SavePNG_RW(surface.get(), stream, 1) : IMG_SaveJPG_RW(rgb.get(), stream, 1, quality);
+    const int result =
+        png ? IMG_SavePNG_RW(surface.get(), stream, 1) : IMG_SaveJPG_RW(rgb.get(), stream, 1, quality);
     if (result != 0 || bytes.empty())
         throw SdlError(png ? "cannot encode PNG" : "cannot encode JPEG");
     return bytes;
@@ -93,7 +98,8 @@ Rendering::Image DecodeImage(const std::vector<std::uint8_t>& bytes)
         throw SdlError("cannot convert a decoded image");
     Rendering::Image image(rgba->w, rgba->h);
     for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(image.Data() + row * image.Pitch(), static_cast<std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
+        std::memcpy(image.Data() + row * image.Pitch(),
+                    static_cast<std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
                     static_cast<std::size_t>(image.Pitch()));
     return image;
 }

@@ -75,8 +75,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
     // The window's surface is shown as it is (shared memory with the X server), not uploaded into
     // a GL texture that is then presented whole on every update.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.W,
-                                          size.H, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.W, size.H, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
         throw SdlError("cannot open a window");
     int w = 0, h = 0;
@@ -137,7 +137,8 @@ TextureId SdlRenderDevice::LoadTexture(const std::filesystem::path& file)
 {
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (surface == nullptr)
-        throw Rendering::RenderDeviceError("cannot read the picture " + file.string() + ": " + IMG_GetError());
+        throw Rendering::RenderDeviceError("cannot read the picture " + file.string() + ": " +
+                                           IMG_GetError());
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     const PixelSize size{surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -250,7 +251,8 @@ void SdlRenderDevice::Draw(TextureId target, const Rendering::DrawList& list, co
     BlendMode batchBlend = BlendMode::Alpha;
     bool anyBatch = false;
 
-    auto flush = [&] {
+    auto flush = [&]
+    {
         if (_batchIndices.empty())
             return;
         SDL_Texture* texture = nullptr;

@@ -23,10 +23,11 @@ namespace Engine::Backends::Sdl
 {
 class SdlRenderDevice final : public Rendering::IRenderDevice
 {
-public:
+  public:
     static std::unique_ptr<SdlRenderDevice> CreateOffscreen(Rendering::PixelSize size);
     // A resizable, high-dpi aware window.
-    static std::unique_ptr<SdlRenderDevice> CreateWindowed(const std::string& title, Rendering::PixelSize size);
+    static std::unique_ptr<SdlRenderDevice> CreateWindowed(const std::string& title,
+                                                           Rendering::PixelSize size);
 
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -51,7 +52,7 @@ public:
     void Present(const Rendering::PixelRect& damage) override;
     Rendering::DrawStats LastDrawStats() const override { return _stats; }
 
-private:
+  private:
     struct TextureEntry
     {
         SDL_Texture* Texture = nullptr;

@@ -10,7 +10,7 @@ namespace Engine::Backends::Sdl
 {
 class SdlError : public std::runtime_error
 {
-public:
+  public:
     // Appends SDL's last error text to `what`.
     explicit SdlError(const std::string& what);
 };
@@ -23,7 +23,7 @@ struct SdlSessionOptions
 
 class SdlSession
 {
-public:
+  public:
     explicit SdlSession(SdlSessionOptions options = {});
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
@@ -36,7 +36,7 @@ public:
     // thread would otherwise keep waking for nothing.
     void ReleaseAudio();
 
-private:
+  private:
     SdlSessionOptions _options;
     bool _audio = false;
 };

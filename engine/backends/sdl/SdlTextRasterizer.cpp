@@ -41,7 +41,8 @@ struct Line
 };
 } // namespace
 
-SdlTextRasterizer::SdlTextRasterizer(std::filesystem::path fontDirectory) : _directory(std::move(fontDirectory))
+SdlTextRasterizer::SdlTextRasterizer(std::filesystem::path fontDirectory)
+    : _directory(std::move(fontDirectory))
 {
     if (Font(16, false, false) == nullptr)
         throw SdlError("cannot open " + (_directory / FaceFile(false, false)).string());
@@ -67,10 +68,12 @@ TTF_Font* SdlTextRasterizer::Font(int pixels, bool bold, bool italic)
     return font;
 }
 
-Image SdlTextRasterizer::Render(const std::vector<TextRun>& runs, float sizePixels, Rendering::TextAlignment alignment)
+Image SdlTextRasterizer::Render(const std::vector<TextRun>& runs, float sizePixels,
+                                Rendering::TextAlignment alignment)
 {
     std::vector<Line> lines(1);
-    auto addPiece = [&](const std::string& text, const TextRun& run) {
+    auto addPiece = [&](const std::string& text, const TextRun& run)
+    {
         const int pixels = std::max(1, static_cast<int>(std::lround(sizePixels * run.SizeScale)));
         TTF_Font* font = Font(pixels, run.Bold, run.Italic);
         Line& line = lines.back();
@@ -95,7 +98,9 @@ Image SdlTextRasterizer::Render(const std::vector<TextRun>& runs, float sizePixe
         while (true)
         {
             const std::size_t newline = run.Text.find('\n', start);
-            addPiece(run.Text.substr(start, newline == std::string::npos ? std::string::npos : newline - start), run);
+            addPiece(
+                run.Text.substr(start, newline == std::string::npos ? std::string::npos : newline - start),
+                run);
             if (newline == std::string::npos)
                 break;
             lines.emplace_back();

@@ -15,7 +15,7 @@ namespace Engine::Backends::Sdl
 {
 class SdlTextRasterizer final : public Rendering::ITextRasterizer
 {
-public:
+  public:
     // Throws SdlError when the regular face cannot be opened.
     explicit SdlTextRasterizer(std::filesystem::path fontDirectory = "/usr/share/fonts/truetype/dejavu");
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
@@ -25,7 +25,7 @@ public:
     Rendering::Image Render(const std::vector<Rendering::TextRun>& runs, float sizePixels,
                             Rendering::TextAlignment alignment) override;
 
-private:
+  private:
     TTF_Font* Font(int pixels, bool bold, bool italic);
 
     std::filesystem::path _directory;

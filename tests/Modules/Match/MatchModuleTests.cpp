@@ -227,7 +227,8 @@ class MatchModuleTest : public testing::Test
     static constexpr M::PileId Waste{M::PileType::Waste, 0};
 
     std::shared_ptr<RecordingLogger> Log = std::make_shared<RecordingLogger>();
-    std::shared_ptr<TestSupport::MemoryStorageModule> Storage = std::make_shared<TestSupport::MemoryStorageModule>();
+    std::shared_ptr<TestSupport::MemoryStorageModule> Storage =
+        std::make_shared<TestSupport::MemoryStorageModule>();
     std::shared_ptr<OverlayResources> Resources =
         std::make_shared<OverlayResources>(std::make_shared<Game::Layout::ResourceLayoutResources>(
             std::make_shared<Engine::Resources::ResourceStore>(std::filesystem::path(VANTREL_SOURCE_DIR) /

@@ -2,12 +2,11 @@
 #include "engine/Audio/NullAudioDevice.h"
 #include "engine/Audio/SoundLibrary.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace
 {
@@ -29,7 +28,8 @@ struct Speakers
     AudioChannels channels;
 
     explicit Speakers(const char* table = TwoChannels)
-        : library(MakeLibrary(device)), channels(AudioChannelTable::Parse(table, "test table"), library, device)
+        : library(MakeLibrary(device)),
+          channels(AudioChannelTable::Parse(table, "test table"), library, device)
     {
     }
 

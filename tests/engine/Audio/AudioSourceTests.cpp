@@ -3,11 +3,10 @@
 #include "engine/Audio/SoundLibrary.h"
 #include "engine/Scene/Scene.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {

@@ -1,10 +1,9 @@
 #include "engine/Audio/NullAudioDevice.h"
 #include "engine/Audio/SoundLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -16,16 +15,16 @@ using Log = std::vector<std::string>;
 
 class Probe : public Engine::Scene::Component
 {
-public:
+  public:
     explicit Probe(Log& log) : _log(log) {}
 
-protected:
+  protected:
     void OnStarted() override { _log.push_back("start"); }
     void OnUpdate() override { _log.push_back("update"); }
     void OnLateUpdate() override { _log.push_back("late update"); }
     void OnDestroyed() override { _log.push_back("destroyed"); }
 
-private:
+  private:
     Log& _log;
 };
 
@@ -43,17 +42,21 @@ TEST(Loop, RunsOneFrameInTheAgreedOrder)
     Log log;
     auto& object = scene.CreateObject("probe");
     object.AddComponent<Probe>(log);
-    loop.SetEventPump([&] {
-        log.push_back("pump");
-        loop.Scheduler().Post([&] { log.push_back("posted"); });
-    });
+    loop.SetEventPump(
+        [&]
+        {
+            log.push_back("pump");
+            loop.Scheduler().Post([&] { log.push_back("posted"); });
+        });
     loop.SetPointerDispatcher([&] { log.push_back("pointer"); });
     loop.SetTweenDriver([&](const Engine::Core::Time&) { log.push_back("tweens"); });
     loop.SetAnimatorDriver([&](const Engine::Core::Time&) { log.push_back("animators"); });
-    loop.SetRenderer([&] {
-        log.push_back("render");
-        scene.Destroy(object);
-    });
+    loop.SetRenderer(
+        [&]
+        {
+            log.push_back("render");
+            scene.Destroy(object);
+        });
     auto tick = loop.AddTickable([&] { log.push_back("tick"); });
     auto lateTick = loop.AddLateTickable([&] { log.push_back("late tick"); });
     WaitPhase(&log, Async::FramePhase::Update, "update continuation").Forget();
@@ -62,8 +65,8 @@ TEST(Loop, RunsOneFrameInTheAgreedOrder)
 
     loop.Step(1.0 / 60.0);
 
-    EXPECT_EQ(log, (Log{"pump", "posted", "pointer", "start", "tick", "update", "update continuation", "tweens",
-                        "animators", "late tick", "late update", "late continuation", "render",
+    EXPECT_EQ(log, (Log{"pump", "posted", "pointer", "start", "tick", "update", "update continuation",
+                        "tweens", "animators", "late tick", "late update", "late continuation", "render",
                         "end of frame continuation", "destroyed"}));
 }
 
@@ -71,7 +74,8 @@ TEST(Loop, ScaledAndUnscaledTime)
 {
     Engine::Scene::Scene scene;
     Engine::Core::ManualClock clock;
-    ManualWallClock wall{std::chrono::system_clock::time_point{std::chrono::hours{24}}, std::chrono::hours{2}};
+    ManualWallClock wall{std::chrono::system_clock::time_point{std::chrono::hours{24}},
+                         std::chrono::hours{2}};
     Loop loop(scene, &clock, &wall);
     std::vector<double> seenByTweens;
     loop.SetTweenDriver([&](const Engine::Core::Time& time) { seenByTweens.push_back(time.DeltaTime()); });

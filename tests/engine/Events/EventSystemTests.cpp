@@ -8,10 +8,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace
 {
@@ -28,7 +27,7 @@ class PointerRecorder : public Scene::Component,
                         public Events::IEndDragHandler,
                         public Events::IDropHandler
 {
-public:
+  public:
     PointerRecorder(Log& log, std::string name) : _log(log), _name(std::move(name)) {}
     void OnPointerEnter(const Events::PointerEventData&) override { Add("enter"); }
     void OnPointerExit(const Events::PointerEventData&) override { Add("exit"); }
@@ -39,7 +38,7 @@ public:
     void OnEndDrag(const Events::PointerEventData&) override { Add("end"); }
     void OnDrop(const Events::PointerEventData&) override { Add("drop"); }
 
-private:
+  private:
     void Add(const char* what) { _log.push_back(_name + ":" + what); }
     Log& _log;
     std::string _name;
@@ -94,7 +93,8 @@ struct PointerCase
 
 const std::vector<PointerCase> PointerCases = {
     {"click on the card",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.backend.Press({0, 0});
          t.Frame();
          t.backend.Release({0.5f, 0});
@@ -102,7 +102,8 @@ const std::vector<PointerCase> PointerCases = {
      },
      {"card:enter", "card:down", "card:click"}},
     {"press and release on different objects is no click",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetDragThreshold(100);
          t.backend.Press({0, 0});
          t.Frame();
@@ -111,7 +112,8 @@ const std::vector<PointerCase> PointerCases = {
      },
      {"card:enter", "card:down", "card:exit", "pileB:enter"}},
     {"threshold not reached: no drag, still a click",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetDragThreshold(5);
          t.backend.Press({0, 0});
          t.Frame();
@@ -122,7 +124,8 @@ const std::vector<PointerCase> PointerCases = {
      },
      {"card:enter", "card:down", "card:click"}},
     {"drag over several colliders, dropped on pile B",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetDragThreshold(1);
          t.backend.Press({0, 0});
          t.Frame();
@@ -137,7 +140,8 @@ const std::vector<PointerCase> PointerCases = {
      {"card:enter", "card:down", "card:exit", "pileA:enter", "card:begin", "card:drag", "pileA:exit",
       "pileB:enter", "card:drag", "pileB:drop", "card:end"}},
     {"dropped off every target: end drag only",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetDragThreshold(1);
          t.backend.Press({0, 0});
          t.Frame();
@@ -148,7 +152,8 @@ const std::vector<PointerCase> PointerCases = {
      },
      {"card:enter", "card:down", "card:exit", "card:begin", "card:drag", "card:end"}},
     {"mask changed in mid-drag: the card's own collider stops receiving drop",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetDragThreshold(1);
          t.backend.Press({0, 0});
          t.Frame();
@@ -164,7 +169,8 @@ const std::vector<PointerCase> PointerCases = {
      {"card:enter", "card:down", "card:exit", "pileA:enter", "card:begin", "card:drag", "card:drag",
       "pileA:drop", "card:end"}},
     {"switched off during a drag: end drag, exit, then nothing",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetDragThreshold(1);
          t.backend.Press({0, 0});
          t.Frame();
@@ -179,7 +185,8 @@ const std::vector<PointerCase> PointerCases = {
      {"card:enter", "card:down", "card:exit", "pileA:enter", "card:begin", "card:drag", "card:end",
       "pileA:exit", "pileB:enter"}},
     {"disabled collider is not hit",
-     [](Table& t) {
+     [](Table& t)
+     {
          t.scene.Find("card")->GetComponent<Events::BoxCollider2D>()->SetEnabled(false);
          t.backend.Press({0, 0});
          t.Frame();
@@ -200,18 +207,20 @@ TEST_P(PointerEvents, AreSentInOrder)
     EXPECT_EQ(table.log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerEvents, testing::ValuesIn(PointerCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-    {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, PointerEvents, testing::ValuesIn(PointerCases),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                             {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 class FakeUiRaycaster : public Events::IRaycaster
 {
-public:
+  public:
     Scene::GameObject* Target = nullptr;
     bool IsUi() const override { return true; }
     void Raycast(Math::Vector2, std::vector<Events::RaycastHit>& hits) override
@@ -259,7 +268,7 @@ TEST(EventSystem, ForgetsADestroyedDragTarget)
 // Counts how often the event system asks the world pass; hits nothing.
 class CountingRaycaster : public Events::IRaycaster
 {
-public:
+  public:
     int Calls = 0;
     bool IsUi() const override { return false; }
     void Raycast(Math::Vector2, std::vector<Events::RaycastHit>&) override { ++Calls; }
@@ -275,27 +284,52 @@ struct RestCase
 
 const std::vector<RestCase> RestCases = {
     {"nothing changed", nullptr, [](Table&) {}, false},
-    {"pointer moved", nullptr, [](Table& t) { t.backend.Move({0.5f, 0}); }, true},
-    {"pressed where it stands", nullptr, [](Table& t) { t.backend.Press({0, 0}); }, true},
-    {"released where it stands", [](Table& t) { t.backend.Press({0, 0}); },
-     [](Table& t) { t.backend.Release({0, 0}); }, true},
-    {"held still while pressed", [](Table& t) { t.backend.Press({0, 0}); }, [](Table&) {}, false},
+    {"pointer moved", nullptr,
+     [](Table& t) {
+         t.backend.Move({0.5f, 0});
+     },
+     true},
+    {"pressed where it stands", nullptr,
+     [](Table& t) {
+         t.backend.Press({0, 0});
+     },
+     true},
+    {"released where it stands",
+     [](Table& t) {
+         t.backend.Press({0, 0});
+     },
+     [](Table& t) {
+         t.backend.Release({0, 0});
+     },
+     true},
+    {"held still while pressed",
+     [](Table& t) {
+         t.backend.Press({0, 0});
+     },
+     [](Table&) {}, false},
     {"an object moved", nullptr,
-     [](Table& t) { t.scene.Find("pileB")->GetTransform().SetPosition({12, 0, 0}); }, true},
+     [](Table& t) {
+         t.scene.Find("pileB")->GetTransform().SetPosition({12, 0, 0});
+     },
+     true},
     {"an object hidden", nullptr, [](Table& t) { t.scene.Find("pileB")->SetActive(false); }, true},
     {"raycaster added", nullptr,
-     [](Table& t) {
+     [](Table& t)
+     {
          static FakeUiRaycaster ui;
          t.extra = t.events.AddRaycaster(ui);
      },
      true},
-    {"raycaster removed", [](Table& t) {
+    {"raycaster removed",
+     [](Table& t)
+     {
          static FakeUiRaycaster ui;
          t.extra = t.events.AddRaycaster(ui);
      },
      [](Table& t) { t.extra.Dispose(); }, true},
     {"switched off and on", nullptr,
-     [](Table& t) {
+     [](Table& t)
+     {
          t.events.SetEnabled(false);
          t.events.SetEnabled(true);
      },
@@ -327,17 +361,20 @@ TEST_P(PointerAtRest, IsRaycastOnlyWhenSomethingChanged)
     table.Frame();
     EXPECT_EQ(counter.Calls - settled, GetParam().raycasts ? 1 : 0);
     table.Frame();
-    EXPECT_EQ(counter.Calls - settled, GetParam().raycasts ? 1 : 0) << "the frame after the change raycast again";
+    EXPECT_EQ(counter.Calls - settled, GetParam().raycasts ? 1 : 0)
+        << "the frame after the change raycast again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerAtRest, testing::ValuesIn(RestCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-    {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, PointerAtRest, testing::ValuesIn(RestCases),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                             {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 TEST(EventSystem, HoverFollowsTheSceneUnderAStillPointer)
 {

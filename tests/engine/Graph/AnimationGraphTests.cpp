@@ -185,10 +185,12 @@ TEST(EventBus, LastHandlerMayUnregisterTheOnlyOneLeftWhileTheEventRuns)
     const EventHook hook{"Custom", nullptr};
     std::vector<std::string> heard;
     EventBus::HandlerId only = 0;
-    only = bus.Register(hook, [&](const CustomEventArgs& args) {
-        EXPECT_TRUE(bus.Unregister(hook, only));
-        heard.push_back("only " + args.Name);
-    });
+    only = bus.Register(hook,
+                        [&](const CustomEventArgs& args)
+                        {
+                            EXPECT_TRUE(bus.Unregister(hook, only));
+                            heard.push_back("only " + args.Name);
+                        });
     bus.Trigger(hook, {"A", {}});
     bus.Trigger(hook, {"B", {}});
     EXPECT_EQ(heard, (std::vector<std::string>{"only A"}));

@@ -4,11 +4,10 @@
 #include "engine/Platform/DeviceInfo.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,10 +49,12 @@ TEST(Application, ListenerUnsubscribedByAnEarlierOneIsNotCalled)
     Platform::Application app{{}};
     std::vector<std::string> seen;
     auto watcher = std::make_unique<Watcher>();
-    auto first = app.OnPause([&](bool) {
-        seen.push_back("first");
-        watcher.reset();
-    });
+    auto first = app.OnPause(
+        [&](bool)
+        {
+            seen.push_back("first");
+            watcher.reset();
+        });
     watcher->Pause = app.OnPause([&](bool) { seen.push_back("second"); });
     app.RaisePause(true);
     app.RaisePause(false);
@@ -127,7 +128,10 @@ struct Capture final : Diagnostics::ILogHandler
     {
         Lines.push_back(std::to_string(static_cast<int>(type)) + " " + message);
     }
-    void LogException(const std::exception& error) override { Lines.push_back(std::string("ex ") + error.what()); }
+    void LogException(const std::exception& error) override
+    {
+        Lines.push_back(std::string("ex ") + error.what());
+    }
 };
 
 TEST(EngineLog, ReplaceableHandlerAndStackTraceSwitches)

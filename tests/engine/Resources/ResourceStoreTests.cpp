@@ -2,10 +2,9 @@
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -50,20 +49,22 @@ TEST_P(RefusedPath, IsRefusedWithAClearError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedPath,
-                         testing::Values("", "/etc/passwd", "../secret", "LayoutPresets/../../secret", "escape",
-                                         "LayoutPresets/Missing/1"));
+                         testing::Values("", "/etc/passwd", "../secret", "LayoutPresets/../../secret",
+                                         "escape", "LayoutPresets/Missing/1"));
 
 TEST(PrefabRegistry, BuildsByNameAndRefusesUnknownOrTwice)
 {
     Engine::Resources::PrefabRegistry prefabs;
-    prefabs.Register("Card", [](Engine::Scene::Scene& scene, Engine::Scene::Transform* parent) -> auto& {
-        return scene.CreateObject("Card", parent);
-    });
+    prefabs.Register(
+        "Card", [](Engine::Scene::Scene & scene, Engine::Scene::Transform * parent) -> auto& {
+            return scene.CreateObject("Card", parent);
+        });
     EXPECT_THROW(prefabs.Register("Card", nullptr), std::invalid_argument);
     Engine::Scene::Scene scene;
     auto& root = scene.CreateObject("table");
-    EXPECT_EQ(&prefabs.Instantiate("Card", scene, &root.GetTransform()).GetTransform().Parent()->GetGameObject(),
-              &root);
+    EXPECT_EQ(
+        &prefabs.Instantiate("Card", scene, &root.GetTransform()).GetTransform().Parent()->GetGameObject(),
+        &root);
     EXPECT_THROW(prefabs.Instantiate("Pile", scene), std::out_of_range);
 }
 } // namespace

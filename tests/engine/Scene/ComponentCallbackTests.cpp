@@ -1,9 +1,8 @@
 #include "engine/Scene/Scene.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +17,12 @@ using Log = std::vector<std::string>;
 // Records every callback as "name:callback"; each callback may run an extra action.
 class Recorder : public Component
 {
-public:
+  public:
     Recorder(Log& log, std::string name) : _log(log), _name(std::move(name)) {}
 
     std::function<void(Recorder&)> Created, Enabled, Started, Updated, Disabled, Destroyed;
 
-protected:
+  protected:
     void OnCreated() override { Record("created", Created); }
     void OnEnabled() override { Record("enabled", Enabled); }
     void OnStarted() override { Record("started", Started); }
@@ -32,7 +31,7 @@ protected:
     void OnDisabled() override { Record("disabled", Disabled); }
     void OnDestroyed() override { Record("destroyed", Destroyed); }
 
-private:
+  private:
     void Record(const char* what, const std::function<void(Recorder&)>& action)
     {
         _log.push_back(_name + ":" + what);
@@ -51,7 +50,12 @@ struct Fixture
     Log log;
     Fixture()
     {
-        scene.SetInjector([this](Component& c) { log.push_back("injected"); (void)c; });
+        scene.SetInjector(
+            [this](Component& c)
+            {
+                log.push_back("injected");
+                (void)c;
+            });
     }
     void Frame()
     {
@@ -71,7 +75,8 @@ struct CallbackCase
 
 const std::vector<CallbackCase> Cases = {
     {"added to an active object, one frame, then destroyed",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          go.AddComponent<Recorder>(f.log, "a");
          f.Frame();
@@ -82,7 +87,8 @@ const std::vector<CallbackCase> Cases = {
      {"injected", "a:created", "a:enabled", "a:started", "a:updated", "a:late", "--", "a:disabled",
       "a:destroyed"}},
     {"added to an inactive object waits for activation",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          go.SetActive(false);
          go.AddComponent<Recorder>(f.log, "a");
@@ -92,7 +98,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected", "--", "a:created", "a:enabled"}},
     {"inactive parent holds back a child's component",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& parent = f.scene.CreateObject("parent");
          parent.SetActive(false);
          auto& child = f.scene.CreateObject("child", &parent.GetTransform());
@@ -103,7 +110,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected", "--", "c:created", "c:enabled", "c:disabled"}},
     {"destroyed before its first frame never starts",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          go.AddComponent<Recorder>(f.log, "a");
          f.scene.Destroy(go);
@@ -111,7 +119,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected", "a:created", "a:enabled", "a:disabled", "a:destroyed"}},
     {"never created gets no destroy callbacks",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          go.SetActive(false);
          go.AddComponent<Recorder>(f.log, "a");
@@ -120,7 +129,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected"}},
     {"deactivated, then destroyed: disabled only once",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          go.AddComponent<Recorder>(f.log, "a");
          go.SetActive(false);
@@ -129,7 +139,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected", "a:created", "a:enabled", "a:disabled", "a:destroyed"}},
     {"disabled component: no update, started once over re-enabling",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          auto& a = go.AddComponent<Recorder>(f.log, "a");
          f.Frame();
@@ -141,7 +152,8 @@ const std::vector<CallbackCase> Cases = {
      {"injected", "a:created", "a:enabled", "a:started", "a:updated", "a:late", "a:disabled", "a:enabled",
       "a:updated", "a:late"}},
     {"disabled before start, started when enabled later",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          auto& a = go.AddComponent<Recorder>(f.log, "a");
          a.SetEnabled(false);
@@ -151,7 +163,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected", "a:created", "a:enabled", "a:disabled", "a:enabled", "a:started", "a:updated", "a:late"}},
     {"disabling itself from OnEnabled",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          auto& a = go.AddComponent<Recorder>(f.log, "a");
          a.Enabled = [](Recorder& self) { self.SetEnabled(false); };
@@ -161,7 +174,8 @@ const std::vector<CallbackCase> Cases = {
      // The first enable happens inside AddComponent, before the action was set.
      {"injected", "a:created", "a:enabled", "a:disabled", "a:enabled", "a:disabled"}},
     {"deactivating the object from OnCreated skips enabled",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          go.SetActive(false);
          auto& a = go.AddComponent<Recorder>(f.log, "a");
@@ -171,7 +185,8 @@ const std::vector<CallbackCase> Cases = {
      },
      {"injected", "a:created"}},
     {"destroying from OnUpdate waits for the end of the frame",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          auto& a = go.AddComponent<Recorder>(f.log, "a");
          auto& b = go.AddComponent<Recorder>(f.log, "b");
@@ -182,7 +197,8 @@ const std::vector<CallbackCase> Cases = {
      {"injected", "a:created", "a:enabled", "injected", "b:created", "b:enabled", "a:started", "b:started",
       "a:updated", "a:disabled", "b:disabled", "a:destroyed", "b:destroyed"}},
     {"OnDestroyed destroying another object: both go in the same flush",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& one = f.scene.CreateObject("one");
          auto& two = f.scene.CreateObject("two");
          auto& a = one.AddComponent<Recorder>(f.log, "a");
@@ -195,10 +211,12 @@ const std::vector<CallbackCase> Cases = {
      {"injected", "a:created", "a:enabled", "injected", "b:created", "b:enabled", "a:disabled", "a:destroyed",
       "b:disabled", "b:destroyed", "0"}},
     {"a component added from OnUpdate starts next frame",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          auto& a = go.AddComponent<Recorder>(f.log, "a");
-         a.Updated = [&f](Recorder& self) {
+         a.Updated = [&f](Recorder& self)
+         {
              self.Updated = nullptr;
              self.GetGameObject().AddComponent<Recorder>(f.log, "b");
          };
@@ -209,7 +227,8 @@ const std::vector<CallbackCase> Cases = {
      {"injected", "a:created", "a:enabled", "a:started", "a:updated", "injected", "b:created", "b:enabled",
       "a:late", "--", "b:started", "a:updated", "b:updated", "a:late", "b:late"}},
     {"destroying only a component keeps the object",
-     [](Fixture& f) {
+     [](Fixture& f)
+     {
          auto& go = f.scene.CreateObject("go");
          auto& a = go.AddComponent<Recorder>(f.log, "a");
          go.AddComponent<Recorder>(f.log, "b");
@@ -233,7 +252,8 @@ TEST_P(ComponentCallbackOrder, RunsInFixedOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComponentCallbackOrder, testing::ValuesIn(Cases),
-                         [](const auto& info) {
+                         [](const auto& info)
+                         {
                              std::string name = info.param.name;
                              for (char& c : name)
                              {
@@ -247,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComponentCallbackOrder, testing::ValuesIn(Cases)
 
 class SiblingProbe : public Component
 {
-public:
+  public:
     bool SawSibling = false;
 
-protected:
+  protected:
     void OnCreated() override { SawSibling = GetGameObject().GetComponent<Recorder>() != nullptr; }
 };
 
@@ -271,7 +291,7 @@ TEST(CallbackBatch, InjectsEveryComponentBeforeAnyIsCreated)
 
 class MessageReceiver : public Component
 {
-public:
+  public:
     std::vector<std::string> Received;
     MessageReceiver()
     {
@@ -357,11 +377,14 @@ TEST(SceneDestroy, ListenerUnsubscribedByAnEarlierOneHearsNoMore)
     Scene scene;
     std::vector<std::string> heard;
     auto holder = std::make_unique<Holder>();
-    auto first = scene.SubscribeDestroyed([&](GameObject& go) {
-        heard.push_back("first:" + go.Name());
-        holder.reset();
-    });
-    holder->Destroyed = scene.SubscribeDestroyed([&](GameObject& go) { heard.push_back("holder:" + go.Name()); });
+    auto first = scene.SubscribeDestroyed(
+        [&](GameObject& go)
+        {
+            heard.push_back("first:" + go.Name());
+            holder.reset();
+        });
+    holder->Destroyed =
+        scene.SubscribeDestroyed([&](GameObject& go) { heard.push_back("holder:" + go.Name()); });
     scene.Destroy(scene.CreateObject("a"));
     scene.Destroy(scene.CreateObject("b"));
     scene.FlushDestroyed();

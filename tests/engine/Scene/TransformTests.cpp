@@ -29,29 +29,49 @@ struct ReparentCase
     const char* name;
     Pose oldParent;
     Pose newParent;
-    Pose child;          // local, under the old parent
-    Vector3 world;       // the child's world position before and after
-    Vector3 newLocal;    // its local position under the new parent
-    Vector3 newEuler;    // its local Euler angles under the new parent
+    Pose child;       // local, under the old parent
+    Vector3 world;    // the child's world position before and after
+    Vector3 newLocal; // its local position under the new parent
+    Vector3 newEuler; // its local Euler angles under the new parent
 };
 
 const ReparentCase ReparentCases[] = {
     {"translated parents",
-     {{10, 0, 0}, {}, one}, {{0, 5, 0}, {}, one}, {{1, 2, 3}, {0, 180, 0}, one},
-     {11, 2, 3}, {11, -3, 3}, {0, 180, 0}},
+     {{10, 0, 0}, {}, one},
+     {{0, 5, 0}, {}, one},
+     {{1, 2, 3}, {0, 180, 0}, one},
+     {11, 2, 3},
+     {11, -3, 3},
+     {0, 180, 0}},
     {"rotated old parent",
-     {{0, 0, 0}, {0, 0, 90}, one}, {{0, 0, 0}, {}, one}, {{1, 0, 0}, {}, one},
-     {0, 1, 0}, {0, 1, 0}, {0, 0, 90}},
+     {{0, 0, 0}, {0, 0, 90}, one},
+     {{0, 0, 0}, {}, one},
+     {{1, 0, 0}, {}, one},
+     {0, 1, 0},
+     {0, 1, 0},
+     {0, 0, 90}},
     {"scaled new parent",
-     {{0, 0, 0}, {}, one}, {{2, 2, 0}, {}, {2, 4, 1}}, {{4, 6, 1}, {}, one},
-     {4, 6, 1}, {1, 1, 1}, {0, 0, 0}},
+     {{0, 0, 0}, {}, one},
+     {{2, 2, 0}, {}, {2, 4, 1}},
+     {{4, 6, 1}, {}, one},
+     {4, 6, 1},
+     {1, 1, 1},
+     {0, 0, 0}},
     {"rotated and scaled old parent",
-     {{1, 1, 0}, {0, 0, 180}, {2, 2, 2}}, {{0, 0, 0}, {}, one}, {{1, 0, 0}, {0, 0, 0}, one},
-     {-1, 1, 0}, {-1, 1, 0}, {0, 0, 180}},
+     {{1, 1, 0}, {0, 0, 180}, {2, 2, 2}},
+     {{0, 0, 0}, {}, one},
+     {{1, 0, 0}, {0, 0, 0}, one},
+     {-1, 1, 0},
+     {-1, 1, 0},
+     {0, 0, 180}},
     // Same rotation on both parents: the Euler angles are kept as given, not re-derived.
     {"equal parent rotations keep the Euler angles as given",
-     {{0, 0, 0}, {0, 0, 30}, one}, {{3, 0, 0}, {0, 0, 30}, one}, {{0, 0, 0}, {0, 0, 400}, one},
-     {0, 0, 0}, {-2.598f, 1.5f, 0}, {0, 0, 400}},
+     {{0, 0, 0}, {0, 0, 30}, one},
+     {{3, 0, 0}, {0, 0, 30}, one},
+     {{0, 0, 0}, {0, 0, 400}, one},
+     {0, 0, 0},
+     {-2.598f, 1.5f, 0},
+     {0, 0, 400}},
 };
 
 class Reparenting : public testing::TestWithParam<ReparentCase>
@@ -62,7 +82,8 @@ TEST_P(Reparenting, KeepsTheWorldPose)
 {
     const auto& c = GetParam();
     Scene scene;
-    const auto place = [](Engine::Scene::Transform& t, const Pose& pose) {
+    const auto place = [](Engine::Scene::Transform& t, const Pose& pose)
+    {
         t.SetLocalPosition(pose.position);
         t.SetLocalEulerAngles(pose.euler);
         t.SetLocalScale(pose.scale);
@@ -88,14 +109,16 @@ TEST_P(Reparenting, KeepsTheWorldPose)
     EXPECT_EQ(oldParent.ChildCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Reparenting, testing::ValuesIn(ReparentCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-    {
-        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Reparenting, testing::ValuesIn(ReparentCases),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                             {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
 
 TEST(Transform, ParentingWithoutKeepingWorldPoseKeepsLocalValues)
 {
@@ -123,7 +146,8 @@ TEST(Transform, EulerAnglesReadBackAsGiven)
 
 TEST(Transform, EulerFromQuaternionRoundTrips)
 {
-    for (const Vector3 euler : {Vector3{10, 20, 30}, Vector3{80, 200, 300}, Vector3{0, 180, 0}, Vector3{350, 5, 90}})
+    for (const Vector3 euler :
+         {Vector3{10, 20, 30}, Vector3{80, 200, 300}, Vector3{0, 180, 0}, Vector3{350, 5, 90}})
     {
         const Quaternion q = Quaternion::FromEuler(euler);
         EXPECT_TRUE(Quaternion::ApproximatelyEqual(Quaternion::FromEuler(q.ToEuler()), q))

@@ -1,12 +1,11 @@
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Storage/PlayerPrefs.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +22,10 @@ struct Capture final : ILogHandler
 {
     std::vector<std::pair<LogType, std::string>> Entries;
     void LogFormat(LogType type, const std::string& message) override { Entries.emplace_back(type, message); }
-    void LogException(const std::exception& error) override { Entries.emplace_back(LogType::Exception, error.what()); }
+    void LogException(const std::exception& error) override
+    {
+        Entries.emplace_back(LogType::Exception, error.what());
+    }
 };
 
 struct TempFolder
@@ -69,22 +71,23 @@ struct DamageCase
 };
 
 const DamageCase DamageCases[] = {
-    {"truncated", [](const fs::path& f) { std::ofstream(f) << R"({"format":"tavik-preferences","values":{"a":{"in)"; }},
+    {"truncated",
+     [](const fs::path& f) { std::ofstream(f) << R"({"format":"tavik-preferences","values":{"a":{"in)"; }},
     {"not the format", [](const fs::path& f) { std::ofstream(f) << R"({"some":"other json"})"; }},
     {"not json", [](const fs::path& f) { std::ofstream(f) << "\x01\x02 binary"; }},
     {"empty", [](const fs::path& f) { std::ofstream{f}; }},
     {"a directory", [](const fs::path& f) { fs::create_directory(f); }},
     {"unreadable", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }}, // a link to itself
-    {"damaged value", [](const fs::path& f) {
-         std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"int":"nine"}}})";
-     }},
+    {"damaged value", [](const fs::path& f)
+     { std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"int":"nine"}}})"; }},
     {"format not text", [](const fs::path& f) { std::ofstream(f) << R"({"format":7,"values":{}})"; }},
-    {"int out of range", [](const fs::path& f) {
-         std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"int":4294967296}}})";
+    {"int out of range",
+     [](const fs::path& f) {
+         std::ofstream(f)
+             << R"({"format":"tavik-preferences","version":1,"values":{"a":{"int":4294967296}}})";
      }},
-    {"float out of range", [](const fs::path& f) {
-         std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"float":1e300}}})";
-     }},
+    {"float out of range", [](const fs::path& f)
+     { std::ofstream(f) << R"({"format":"tavik-preferences","version":1,"values":{"a":{"float":1e300}}})"; }},
 };
 
 class DamagedPreferences : public testing::TestWithParam<DamageCase>
@@ -112,14 +115,16 @@ TEST_P(DamagedPreferences, LoadEmptyWithOneWarningAndStaySavable)
     EXPECT_EQ(capture->Entries.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedPreferences, testing::ValuesIn(DamageCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-    {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPreferences, testing::ValuesIn(DamageCases),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                             {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 // A child saves generation after generation (each save rewrites every key with the generation
 // number) and reports each finished save through a pipe; the parent kills it with SIGKILL after a

@@ -1,10 +1,9 @@
-#include "runtime/Async/CancellationTokenSource.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Toggle.h"
+#include "runtime/Async/CancellationTokenSource.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +19,8 @@ struct Fixture
     UI::Button& button = object.AddComponent<UI::Button>();
 };
 
-Async::Task<> CountClicks(Async::AsyncStream<int> stream, Async::CancellationToken token, std::vector<int>* seen)
+Async::Task<> CountClicks(Async::AsyncStream<int> stream, Async::CancellationToken token,
+                          std::vector<int>* seen)
 {
     auto reader = stream.GetReader(token);
     while (co_await reader.MoveNext())

@@ -1,7 +1,6 @@
 #include "engine/UI/RichText.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -91,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Markup, RichTextCases, ::testing::ValuesIn(Cases),
 
 TEST(RichText, StrippingKeepsTheTextAndWhatIsNoTag)
 {
-    EXPECT_EQ(StripRichText("<b>Well played!</b>\nMoves <color=#C0392B>87</color>"), "Well played!\nMoves 87");
+    EXPECT_EQ(StripRichText("<b>Well played!</b>\nMoves <color=#C0392B>87</color>"),
+              "Well played!\nMoves 87");
     EXPECT_EQ(StripRichText("<u>x</u> <size=50%>y</size>"), "<u>x</u> y");
 }
 } // namespace

@@ -14,7 +14,6 @@
 #include "engine/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -25,11 +24,11 @@ using Math::Vector2;
 
 class ClickRecorder : public Scene::Component, public Events::IPointerClickHandler
 {
-public:
+  public:
     explicit ClickRecorder(std::vector<std::string>& log) : _log(log) {}
     void OnPointerClick(const Events::PointerEventData&) override { _log.push_back(GetGameObject().Name()); }
 
-private:
+  private:
     std::vector<std::string>& _log;
 };
 
@@ -60,7 +59,9 @@ struct Table
         camera = &cameraObject.AddComponent<Rendering::Camera>(screen, 5.0f);
         const Rendering::Camera* view = camera;
         auto& world = cameraObject.AddComponent<Events::Physics2DRaycaster>(
-            [view](Vector2 p) { return view->ScreenToWorldPoint({p.x, p.y, 0}).XY(); });
+            [view](Vector2 p) {
+                return view->ScreenToWorldPoint({p.x, p.y, 0}).XY();
+            });
 
         auto& card = scene.CreateObject("card");
         card.AddComponent<Events::BoxCollider2D>(Vector2{2, 2});
@@ -178,12 +179,13 @@ TEST(UiRaycast, ColliderOnABlockingLayerHidesTheCanvas)
     shield.GetTransform().SetLocalPosition({1, 0, 0});
     auto& collider = shield.AddComponent<Events::BoxCollider2D>(Vector2{1, 1});
     t.uiRaycaster->SetBlockingMask(Scene::LayerMask::Only(BlockingLayer));
-    t.uiRaycaster->SetBlockingQuery([&collider](Vector2 world, Scene::LayerMask mask) {
-        return mask.Contains(collider.GetGameObject().Layer()) && collider.WorldBounds().Contains(world);
-    });
+    t.uiRaycaster->SetBlockingQuery(
+        [&collider](Vector2 world, Scene::LayerMask mask) {
+            return mask.Contains(collider.GetGameObject().Layer()) && collider.WorldBounds().Contains(world);
+        });
 
-    t.ClickAt({0, 0});  // beside the shield: the panel
-    t.ClickAt({1, 0});  // on the shield: the canvas is hidden, the world takes it (the shield is its hit)
+    t.ClickAt({0, 0}); // beside the shield: the panel
+    t.ClickAt({1, 0}); // on the shield: the canvas is hidden, the world takes it (the shield is its hit)
     EXPECT_EQ(t.clicks, (std::vector<std::string>{"panel"}));
     EXPECT_TRUE(t.uiRaycaster->RaycastGraphics({110, 50}).empty());
     EXPECT_EQ(t.events.RaycastTop({110, 50}).Object, &shield);
@@ -226,7 +228,8 @@ TEST_P(NestedCanvases, SortingOrderDecidesBothDrawingAndTheHit)
     UI::Image& secondPanel = t.Panel("second", second.GetGameObject(), {1, 0}, {4, 4});
 
     const auto drawables = Rendering::CollectDrawables(t.scene, t.layers);
-    auto position = [&](const Rendering::Renderer* renderer) {
+    auto position = [&](const Rendering::Renderer* renderer)
+    {
         return std::find_if(drawables.begin(), drawables.end(),
                             [&](const Rendering::Drawable& d) { return d.Target == renderer; }) -
                drawables.begin();

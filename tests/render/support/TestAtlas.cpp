@@ -51,7 +51,7 @@ std::filesystem::path WriteTestAtlas(const std::string& folderName)
 
 bool Near(Engine::Rendering::Rgba8 a, Engine::Rendering::Rgba8 b, int tolerance)
 {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance &&
-           std::abs(a.A - b.A) <= tolerance;
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
 }
 } // namespace TestSupport

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -39,8 +39,8 @@ class CardAtlasFiles : public ::testing::Test
   protected:
     static void SetUpTestSuite()
     {
-        Directory = std::filesystem::path(::testing::TempDir()) /
-                    ("tavik_card_atlas_" + std::to_string(::getpid()));
+        Directory =
+            std::filesystem::path(::testing::TempDir()) / ("tavik_card_atlas_" + std::to_string(::getpid()));
         std::filesystem::remove_all(Directory);
         Tools::Atlas::SaveCardAtlas(Tools::Atlas::BuildCardAtlas(Tools::Atlas::DefaultFontDirectory()),
                                     Directory);

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
