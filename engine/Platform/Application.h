@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildSettings.h"
 #include "engine/Platform/IClipboard.h"
 #include "engine/Platform/LinkOpener.h"
 #include "engine/Platform/RuntimePlatform.h"
@@ -24,7 +25,7 @@ class Application
   public:
     struct Settings
     {
-        std::string Version = "1.0.0";
+        std::string Version = std::string(BuildSettings::AppVersion);
         RuntimePlatform Platform = RuntimePlatform::Android;
         std::string LaunchUrl;
     };
