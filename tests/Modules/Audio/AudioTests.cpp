@@ -150,7 +150,7 @@ TEST(AudioModule, AnUnknownSoundIsLoggedAndMakesNoChannel)
     }
     EXPECT_TRUE(audio.Device->Voices().empty());
     EXPECT_EQ(audio.Scene.Find("AudioSourcePool"), nullptr);
-    EXPECT_THAT(audio.Logger->Lines,
+    EXPECT_THAT(audio.Logger->Lines(),
                 ElementsAre(testing::Pair(Vantrel::Core::Logger::LogLevel::Error,
                                           "There is no sound with id TAP in sound library."),
                             testing::Pair(Vantrel::Core::Logger::LogLevel::Error,
@@ -166,8 +166,8 @@ TEST(AudioModule, AClipNamedTwiceIsLoggedOnceAndTheFirstIsPlayed)
     }
     EXPECT_THAT(audio.Levels(), ElementsAre(0.4f, 0.4f, 0.4f));
     EXPECT_EQ(audio.Device->ClipFile(audio.Device->Voices().begin()->second.Clip).filename(), "tap.wav");
-    ASSERT_EQ(audio.Logger->Lines.size(), 1u);
-    EXPECT_THAT(audio.Logger->Lines[0].second, testing::HasSubstr("more than one clip named tap"));
+    ASSERT_EQ(audio.Logger->Lines().size(), 1u);
+    EXPECT_THAT(audio.Logger->Lines()[0].second, testing::HasSubstr("more than one clip named tap"));
 }
 
 TEST(AudioModule, EverySoundOfTheGameIsInTheGeneratedLibrary)
@@ -181,7 +181,7 @@ TEST(AudioModule, EverySoundOfTheGameIsInTheGeneratedLibrary)
     {
         audio.Module->PlaySoundShot(id, Channels::Game);
     }
-    EXPECT_THAT(audio.Logger->Lines, testing::IsEmpty());
+    EXPECT_THAT(audio.Logger->Lines(), testing::IsEmpty());
     EXPECT_EQ(audio.Device->Voices().size(), 12u);
 }
 } // namespace
