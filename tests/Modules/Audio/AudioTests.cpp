@@ -102,9 +102,10 @@ class AudioHarness
         return names;
     }
 
-    Engine::Scene::Scene Scene;
+    // The device outlives the scene, whose audio sources play on it.
     std::shared_ptr<Engine::Audio::NullAudioDevice> Device =
         std::make_shared<Engine::Audio::NullAudioDevice>();
+    Engine::Scene::Scene Scene;
     std::shared_ptr<TestSupport::RecordingLogger> Logger = std::make_shared<TestSupport::RecordingLogger>();
     std::shared_ptr<Settings::Interactor::SettingsInteractor> Settings;
     std::shared_ptr<Audio::Module::IAudioModule> Module;
