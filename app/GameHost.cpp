@@ -101,6 +101,7 @@ void GameHost::Start(const GameHostOptions& options)
     _lateTickable = _loop.AddLateTickable([this] { _container.LateTick(); });
     _initialized = true;
     _container.Initialize();
+    _prefs.SaveOnPauseAndQuit(_application);
 
     std::shared_ptr<Vantrel::Core::Logger::IULogger> logger =
         Vantrel::Core::Logger::ULoggerFactory::Create("UnobservedError");
@@ -129,6 +130,7 @@ void GameHost::Shutdown()
         return;
     }
     _running = false;
+    _application.Quit();
     _tickable.Dispose();
     _lateTickable.Dispose();
     _raycasterRegistration.Dispose();

@@ -39,9 +39,10 @@
 // process-wide helpers are put back as they were. Members are declared so that everything outlives
 // what refers to it.
 //
-// The preferences are read from the data folder at start; nothing is written unless a service
-// saves. Nothing of the start or the end runs inside a frame. One host at a time per process: the
-// root container, the logger's targets and the input helpers are process-wide.
+// The preferences are read from the data folder at start and saved when the application pauses,
+// when it quits (the end quits it) and when a service saves. Nothing of the start or the end runs inside a
+// frame. One host at a time per process: the root container, the logger's targets and the input helpers are
+// process-wide.
 
 namespace App
 {
