@@ -4,6 +4,7 @@
 #include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
 #include "Core/DynamicInstaller.h"
+#include "Core/Logger/NativeLogLevel.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
 #include "Extensions/BackButtonUtility.h"
@@ -89,6 +90,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Resources = &_resources,
                                                   .Application = &_application,
                                               });
+    _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
+        std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Logger/LogLevel.h"
 #include "engine/Animation/AnimationDriver.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
@@ -58,6 +59,8 @@ struct GameHostOptions
     // A phone held upright.
     int ScreenWidth = 1080;
     int ScreenHeight = 1920;
+    // The least level the logger writes to the console (the native log); the other targets keep their own.
+    Vantrel::Core::Logger::LogLevel ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Info;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };

@@ -67,6 +67,7 @@ struct RunOutcome
 {
     int ExitCode;
     std::vector<std::string> Lines;
+    std::string Err;
 };
 
 // Runs the headless runner with its data in a folder of this test.
@@ -76,7 +77,7 @@ RunOutcome RunRunner(const ScratchFolder& folder, std::vector<std::string> argum
     arguments.push_back("--data");
     arguments.push_back((folder.Path() / "data").string());
     const auto run = TestSupport::RunProgram(std::move(arguments), folder.Path());
-    return {run.ExitCode, run.OutLines()};
+    return {run.ExitCode, run.OutLines(), run.Err};
 }
 
 TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
@@ -126,6 +127,29 @@ TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
         EXPECT_EQ(tail, c.Tail) << name;
     }
 }
+// The log reaches the error output from Info up, one line an entry; --log-level shows more.
+TEST(MatchPlayTests, TheRunnerLogsFromInfoUnlessAskedForMore)
+{
+    ScratchFolder folder;
+    const RunOutcome plain = RunRunner(folder, {"--deal", "debug_77", "--frames", "3"});
+    EXPECT_NE(
+        plain.Err.find("[Error][LayoutProvider] There is no layout with id debug_77. Fallback on random "
+                       "layout.\n"),
+        std::string::npos)
+        << plain.Err;
+    EXPECT_EQ(plain.Err.find("[Debug]"), std::string::npos) << plain.Err;
+
+    const RunOutcome detailed =
+        RunRunner(folder, {"--deal", "debug_0", "--frames", "3", "--log-level", "DEBUG"});
+    EXPECT_NE(detailed.Err.find("[Debug][StartMatchInteractor] StartMatch with LayoutId=debug_0"),
+              std::string::npos)
+        << detailed.Err;
+    EXPECT_EQ(detailed.Err.find("\n\n"), std::string::npos) << "no blank line after an entry:\n"
+                                                            << detailed.Err;
+
+    EXPECT_EQ(RunRunner(folder, {"--log-level", "loud"}).ExitCode, 2);
+}
+
 // The first run draws an easy deal from a fresh order and keeps the rest of the order in the
 // preferences; the run ends (its frames run out) and the order reaches the disk. The second run, on
 // the same data folder, draws the next deal of that order and keeps what is left of it.
