@@ -23,6 +23,7 @@
 #include "Modules/Match/Module/IMatchModule.h"
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 
 #include <charconv>
 #include <cstdio>
@@ -226,7 +227,8 @@ int main(int argc, char** argv)
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
         hostOptions.Clock = &clock;
         hostOptions.ConsoleLogLevel = options->LogLevel;
-        App::GameHost host(std::move(hostOptions));
+        Engine::Backends::Headless::HeadlessBackend backend;
+        App::GameHost host(std::move(hostOptions), backend);
         const int status = Play(host, *host.Container().Resolve<IMatchModule>(), *options);
         std::fflush(stdout);
         return status;
