@@ -5,6 +5,7 @@
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
 #include "Core/DevOptions/GameOptions.h"
+#include "Game/CommandFactory.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/ResourceLayoutResources.h"
@@ -61,13 +62,14 @@ void ApplicationInstaller::InstallBindings()
         .FromMethod([root = &container](const Di::InjectContext&)
                     { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
         .AsSingle();
+    // Each copy makes its commands with the type factory of its own container.
+    container.Bind<Game::ICommandFactory>().To<Game::CommandFactory>().AsSingle().CopyIntoAllSubContainers();
     BindEngineServices(container);
     if (_engine.Resources != nullptr)
     {
         BindMatchServices(container);
     }
-    // The game's command factory and card skin are bound here as their subsystems join the
-    // container.
+    // The card skin is bound here as the table joins the container.
 }
 
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)

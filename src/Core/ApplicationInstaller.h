@@ -7,7 +7,8 @@
 // The first installer of the scene: publishes the root container (read by the bind helpers that
 // route pause and focus listeners to it), sets the engine-wide settings (60 frames a second, room
 // for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
-//   - the type factory (copied into every module) and the lifetime-types provider;
+//   - the type factory and the command factory (both copied into every module) and the
+//     lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks and the input state (always),
 //     the engine log, the preferences store, the wall clock, the resource store and the
 //     application (each when given);
