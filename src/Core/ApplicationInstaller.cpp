@@ -4,7 +4,6 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
-#include "Core/DevOptions/GameOptions.h"
 #include "Game/CommandFactory.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
@@ -94,7 +93,6 @@ void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
     container.Bind<IUniqueEasyLayoutIdGenerator>().To<UniqueEasyLayoutIdGenerator>().AsSingle();
     container.Bind<ILayoutConfig>().To<LayoutConfig>().WithArguments(counts).AsSingle();
     container.Bind<ILayoutProvider>().To<LayoutProvider>().AsSingle();
-    container.Bind<DevOptions::GameOptions>().To<DevOptions::GameOptions>().AsSingle();
     // Stands in until the reporting module is built.
     container.Bind<Modules::Reporting::Module::IReportingModule>()
         .To<Modules::Reporting::Module::LogOnlyReportingModule>()

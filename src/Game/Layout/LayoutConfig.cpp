@@ -1,5 +1,7 @@
 #include "Game/Layout/LayoutConfig.h"
 
+#include "Core/DevOptions/DebugOptions.h"
+
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -29,23 +31,19 @@ LayoutCounts LayoutCounts::Parse(std::string_view text)
 }
 
 LayoutConfig::LayoutConfig(LayoutCounts counts, const ILayoutResources& resources, IRandomSource& random,
-                           IUniqueEasyLayoutIdGenerator& easyGenerator,
-                           const Core::DevOptions::GameOptions* options)
-    : _counts(counts), _resources(&resources), _random(&random), _uniqueEasyLayoutGenerator(&easyGenerator),
-      _options(options)
+                           IUniqueEasyLayoutIdGenerator& easyGenerator)
+    : _counts(counts), _resources(&resources), _random(&random), _uniqueEasyLayoutGenerator(&easyGenerator)
 {
 }
 
 LayoutConfig::LayoutConfig(std::shared_ptr<const ILayoutResources> resources,
                            std::shared_ptr<IRandomSource> random,
-                           std::shared_ptr<IUniqueEasyLayoutIdGenerator> easyGenerator,
-                           std::shared_ptr<const Core::DevOptions::GameOptions> options, LayoutCounts counts)
-    : LayoutConfig(counts, *resources, *random, *easyGenerator, options.get())
+                           std::shared_ptr<IUniqueEasyLayoutIdGenerator> easyGenerator, LayoutCounts counts)
+    : LayoutConfig(counts, *resources, *random, *easyGenerator)
 {
     _ownedResources = std::move(resources);
     _ownedRandom = std::move(random);
     _ownedGenerator = std::move(easyGenerator);
-    _ownedOptions = std::move(options);
 }
 
 bool LayoutConfig::Matches(std::string_view prefix, std::string_view id, int count)
@@ -98,10 +96,7 @@ std::pair<std::string, std::optional<std::string>> LayoutConfig::GetRandom(Layou
 
 std::string LayoutConfig::DrawRandomId(LayoutDifficulty difficulty)
 {
-    if (_options != nullptr)
-    {
-        difficulty = _options->RandomLayoutsDifficulty(difficulty);
-    }
+    difficulty = Core::DevOptions::DebugOptions::RandomLayoutsDifficulty(difficulty);
     std::string id;
     switch (difficulty)
     {

@@ -1,7 +1,8 @@
 #include "Core/CoreInstaller.h"
 #include "Core/DI/ISignalBus.h"
 #include "Core/DI/SignalBusWrapperInstaller.h"
-#include "Core/DevOptions/GameOptions.h"
+#include "Core/DevOptions/DebugOptions.h"
+#include "Core/DevSwitch.h"
 #include "Core/Logger/IULogger.h"
 #include "Core/Model/IModelRegistry.h"
 #include "Game/Helpers/TableNotation.h"
@@ -169,7 +170,6 @@ class MatchModuleTest : public testing::Test
         _root.Bind<ILayoutResources>().FromInstance(Resources);
         _root.Bind<Game::Layout::IRandomSource>().FromInstance(
             std::make_shared<Game::Layout::StdRandomSource>(7u));
-        _root.Bind<Core::DevOptions::GameOptions>().FromInstance(Options);
         _root.Bind<Game::Layout::IUniqueEasyLayoutIdGenerator>()
             .To<Game::Layout::UniqueEasyLayoutIdGenerator>()
             .AsSingle();
@@ -234,8 +234,11 @@ class MatchModuleTest : public testing::Test
             std::make_shared<Engine::Resources::ResourceStore>(std::filesystem::path(VANTREL_SOURCE_DIR) /
                                                                "assets" / "Resources"),
             Log));
-    std::shared_ptr<Core::DevOptions::GameOptions> Options =
-        std::make_shared<Core::DevOptions::GameOptions>();
+    // The debug page the deal choice reads, published while the fixture lives.
+    std::shared_ptr<Core::DevOptions::DebugOptions> Options =
+        std::make_shared<Core::DevOptions::DebugOptions>(
+            Log, std::make_shared<Core::DevSwitch>(Storage, nullptr), Storage,
+            std::vector<std::shared_ptr<Core::DevOptions::INetworkProxySettings>>{});
     std::shared_ptr<IMatchModule> Module;
     std::vector<MovePerformedSignal> Signals;
 
