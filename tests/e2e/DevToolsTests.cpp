@@ -51,9 +51,13 @@ class DevToolsTest : public testing::Test
         options.Application.LaunchUrl = std::move(url);
         options.ExtraBindings = [this](Di::DiContainer& root)
         { root.Bind<Core::Logger::ILogTarget>().FromInstance(Errors); };
-        return std::make_unique<App::GameHost>(std::move(options));
+        _backend.SetClock(&_clock);
+        return std::make_unique<App::GameHost>(std::move(options), _backend);
     }
-    static std::string DeveloperUrl() { return "tavik://open?" + std::string(BuildSettings::DeveloperModeWord); }
+    static std::string DeveloperUrl()
+    {
+        return "tavik://open?" + std::string(BuildSettings::DeveloperModeWord);
+    }
 
     static void StartMatch(App::GameHost& host, const std::string& layoutId)
     {
@@ -71,7 +75,9 @@ class DevToolsTest : public testing::Test
   private:
     ScratchFolder _data;
     Engine::Core::ManualClock _clock;
-    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} + std::chrono::hours{500000}};
+    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
+                                             std::chrono::hours{500000}};
+    Engine::Backends::Headless::HeadlessBackend _backend;
 };
 
 TEST_F(DevToolsTest, WithTheModeOffEveryPageExistsWithItsDefaults)

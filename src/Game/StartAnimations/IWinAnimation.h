@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/StartAnimations/WinAnimationType.h"
+#include "Game/WinAnimations/WinAnimationType.h"
 #include "runtime/Async/CancellationToken.h"
 #include "runtime/Async/Task.h"
 
@@ -22,7 +22,7 @@ class IWinAnimation
 
     virtual float FullDuration() const = 0;
     virtual float SkippableDuration() const = 0;
-    virtual WinAnimationType Type() const = 0;
+    virtual WinAnimations::WinAnimationType Type() const = 0;
     virtual Async::Task<> Play(ITableView& tableView, Async::CancellationToken skipAnimationToken) = 0;
 };
 } // namespace Vantrel::Game::StartAnimations

@@ -24,7 +24,8 @@ std::unique_ptr<Lifetime::IDisposable> UIBlockerUtility::Block()
     return Extensions::Disposable::Create([eventSystem] { eventSystem->SetEnabled(true); });
 }
 
-Engine::Events::EventSystem* UIBlockerUtility::SetEventSystem(Engine::Events::EventSystem* eventSystem) noexcept
+Engine::Events::EventSystem* UIBlockerUtility::SetEventSystem(
+    Engine::Events::EventSystem* eventSystem) noexcept
 {
     return std::exchange(currentEventSystem, eventSystem);
 }
