@@ -34,6 +34,7 @@ Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
 
 GameHost::GameHost(GameHostOptions options)
     : _wallClock(OrOwned(options.WallClock, _ownedWallClock)), _application(options.Application),
+      _device(options.Device ? *options.Device : Engine::Platform::DeviceInfo::ReadThisMachine()),
       _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
       _loop(_scene, options.Clock, _wallClock), _backend(_input, _application), _events(_scene, _input),
       _tweenBinding(_scene, _tweens)
@@ -88,6 +89,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .WallClock = _wallClock,
                                                   .Resources = &_resources,
                                                   .Application = &_application,
+                                                  .Device = &_device,
+                                                  .Screen = &_screen,
                                               });
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)

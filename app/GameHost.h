@@ -7,6 +7,7 @@
 #include "engine/Events/EventSystem.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/DeviceInfo.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The running application: the engine, the scene and the root container, put together in the
 // order the game starts in and taken apart in the reverse one.
@@ -57,6 +59,8 @@ struct GameHostOptions
     // A phone held upright.
     int ScreenWidth = 1080;
     int ScreenHeight = 1920;
+    // What the reports say about the machine; read from this machine when not given.
+    std::optional<Engine::Platform::DeviceInfo> Device;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };
@@ -80,6 +84,7 @@ class GameHost
     Engine::Scene::Scene& Scene() noexcept { return _scene; }
     Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }
     Engine::Platform::Application& Application() noexcept { return _application; }
+    Engine::Platform::Screen& Screen() noexcept { return _screen; }
     Engine::Diagnostics::EngineLog& EngineLog() noexcept { return _engineLog; }
     Engine::Storage::PlayerPrefs& Prefs() noexcept { return _prefs; }
     Engine::Input::InputState& Input() noexcept { return _input; }
@@ -94,6 +99,7 @@ class GameHost
     Engine::Platform::Application _application;
     Engine::Input::InputState _input;
     Engine::Platform::Screen _screen;
+    Engine::Platform::DeviceInfo _device;
     Engine::Resources::ResourceStore _resources;
     Engine::Storage::PlayerPrefs _prefs;
     Tween::TweenManager _tweens;

@@ -53,7 +53,10 @@ class DevToolsTest : public testing::Test
         { root.Bind<Core::Logger::ILogTarget>().FromInstance(Errors); };
         return std::make_unique<App::GameHost>(std::move(options));
     }
-    static std::string DeveloperUrl() { return "tavik://open?" + std::string(BuildSettings::DeveloperModeWord); }
+    static std::string DeveloperUrl()
+    {
+        return "tavik://open?" + std::string(BuildSettings::DeveloperModeWord);
+    }
 
     static void StartMatch(App::GameHost& host, const std::string& layoutId)
     {
@@ -71,7 +74,8 @@ class DevToolsTest : public testing::Test
   private:
     ScratchFolder _data;
     Engine::Core::ManualClock _clock;
-    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} + std::chrono::hours{500000}};
+    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
+                                             std::chrono::hours{500000}};
 };
 
 TEST_F(DevToolsTest, WithTheModeOffEveryPageExistsWithItsDefaults)

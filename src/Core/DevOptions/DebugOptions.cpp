@@ -104,7 +104,8 @@ std::vector<OptionMember> DebugOptions::Members()
     std::vector<OptionMember> members;
     members.push_back(OptionMember::Bool(
         "IsUseCustomLayoutsDifficulty", "Use custom layouts difficulty", category,
-        [this] { return IsUseCustomLayoutsDifficulty(); }, [this](bool value) { SetIsUseCustomLayoutsDifficulty(value); }));
+        [this] { return IsUseCustomLayoutsDifficulty(); },
+        [this](bool value) { SetIsUseCustomLayoutsDifficulty(value); }));
     members.push_back(OptionMember::Choice(
         "CustomLayoutsDifficulty", "Layouts Difficulty", category,
         {{"Debug", static_cast<int>(LayoutDifficulty::Debug)},
@@ -118,10 +119,12 @@ std::vector<OptionMember> DebugOptions::Members()
             "ProxyDomain", "Proxy Domain Name", category, [this] { return ProxyDomain(); },
             [this](const std::string& value) { SetProxyDomain(value); }));
         members.push_back(OptionMember::Bool(
-            "UseProxy", "Use Proxy", category, [this] { return UseProxy(); }, [this](bool value) { SetUseProxy(value); }));
+            "UseProxy", "Use Proxy", category, [this] { return UseProxy(); },
+            [this](bool value) { SetUseProxy(value); }));
     }
     members.push_back(OptionMember::Bool(
-        "ForceJson", "Force JSON", category, [this] { return ForceJson(); }, [this](bool value) { SetForceJson(value); }));
+        "ForceJson", "Force JSON", category, [this] { return ForceJson(); },
+        [this](bool value) { SetForceJson(value); }));
     members.push_back(OptionMember::Bool(
         "ForceBiToProd", "Force Bi to PROD", category, [this] { return ForceBiToProd(); },
         [this](bool value) { SetForceBiToProd(value); }));

@@ -57,7 +57,10 @@ class DebugOptions final : public Options<DebugOptions>
 
     bool IsUseCustomLayoutsDifficulty() const noexcept { return _isUseCustomLayoutsDifficulty; }
     void SetIsUseCustomLayoutsDifficulty(bool value) noexcept { _isUseCustomLayoutsDifficulty = value; }
-    Game::Layout::LayoutDifficulty CustomLayoutsDifficulty() const noexcept { return _customLayoutsDifficulty; }
+    Game::Layout::LayoutDifficulty CustomLayoutsDifficulty() const noexcept
+    {
+        return _customLayoutsDifficulty;
+    }
     void SetCustomLayoutsDifficulty(Game::Layout::LayoutDifficulty value) noexcept
     {
         _customLayoutsDifficulty = value;

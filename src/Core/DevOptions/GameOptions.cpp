@@ -14,8 +14,8 @@ GameOptions::GameOptions(std::shared_ptr<Logger::IULogger> logger,
                          std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
                          std::shared_ptr<Game::Layout::ILayoutConfig> layoutConfig,
                          std::shared_ptr<Engine::Platform::Application> application)
-    : _logger(std::move(logger)), _matchModule(std::move(matchModule)), _layoutConfig(std::move(layoutConfig)),
-      _application(std::move(application))
+    : _logger(std::move(logger)), _matchModule(std::move(matchModule)),
+      _layoutConfig(std::move(layoutConfig)), _application(std::move(application))
 {
 }
 
@@ -76,7 +76,8 @@ std::vector<OptionMember> GameOptions::Members()
         [this](const std::string& value) { SetLayoutId(value); }));
     members.push_back(OptionMember::Action("CopyCurrentLayoutId", "Copy Current Layout Id", category,
                                            [this] { CopyCurrentLayoutId(); }));
-    members.push_back(OptionMember::Action("AutoHintMove", "Auto Hint Move", category, [this] { AutoHintMove(); }));
+    members.push_back(
+        OptionMember::Action("AutoHintMove", "Auto Hint Move", category, [this] { AutoHintMove(); }));
     members.push_back(OptionMember::Action("Win", "Win", category, [this] { Win(); }));
     return members;
 }

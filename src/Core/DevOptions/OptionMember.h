@@ -44,8 +44,8 @@ struct OptionMember
     std::function<void(const std::string&)> WriteText;
     std::function<void()> Invoke;
 
-    static OptionMember Bool(std::string name, std::string label, std::string category, std::function<bool()> read,
-                             std::function<void(bool)> write)
+    static OptionMember Bool(std::string name, std::string label, std::string category,
+                             std::function<bool()> read, std::function<void(bool)> write)
     {
         OptionMember member = Make(OptionKind::Bool, std::move(name), std::move(label), std::move(category));
         member.ReadBool = std::move(read);
@@ -57,7 +57,8 @@ struct OptionMember
                                std::vector<OptionChoice> choices, std::function<int()> read,
                                std::function<void(int)> write)
     {
-        OptionMember member = Make(OptionKind::Choice, std::move(name), std::move(label), std::move(category));
+        OptionMember member =
+            Make(OptionKind::Choice, std::move(name), std::move(label), std::move(category));
         member.Choices = std::move(choices);
         member.ReadChoice = std::move(read);
         member.WriteChoice = std::move(write);
@@ -76,7 +77,8 @@ struct OptionMember
     static OptionMember Action(std::string name, std::string label, std::string category,
                                std::function<void()> invoke)
     {
-        OptionMember member = Make(OptionKind::Action, std::move(name), std::move(label), std::move(category));
+        OptionMember member =
+            Make(OptionKind::Action, std::move(name), std::move(label), std::move(category));
         member.Invoke = std::move(invoke);
         return member;
     }

@@ -41,7 +41,8 @@ struct DebugPage
     {
         Engine::Platform::Application::Settings settings;
         settings.LaunchUrl = developerMode ? "tavik://" + std::string(BuildSettings::DeveloperModeWord) : "";
-        auto devSwitch = std::make_shared<DevSwitch>(Storage, std::make_shared<Engine::Platform::Application>(settings));
+        auto devSwitch =
+            std::make_shared<DevSwitch>(Storage, std::make_shared<Engine::Platform::Application>(settings));
         devSwitch->Initialize();
         std::vector<std::shared_ptr<INetworkProxySettings>> proxies;
         if (proxy)
@@ -52,7 +53,8 @@ struct DebugPage
     }
 
     std::shared_ptr<TestSupport::MemoryStorageModule> Storage;
-    std::shared_ptr<TestSupport::RecordingLogger> Log = std::make_shared<TestSupport::RecordingLogger>("DebugOptions");
+    std::shared_ptr<TestSupport::RecordingLogger> Log =
+        std::make_shared<TestSupport::RecordingLogger>("DebugOptions");
     std::unique_ptr<DebugOptions> Page;
 };
 
@@ -180,8 +182,9 @@ TEST(OptionPagesTests, PropertyChangeHandlersHearThePageAndTheNameUntilTheyUnsub
 {
     ProbePage page;
     std::vector<std::pair<Vantrel::Core::DevOptions::IOptions*, std::string>> heard;
-    auto subscription = page.PropertyChanged(
-        [&](Vantrel::Core::DevOptions::IOptions& sender, std::string_view name) { heard.emplace_back(&sender, name); });
+    auto subscription =
+        page.PropertyChanged([&](Vantrel::Core::DevOptions::IOptions& sender, std::string_view name)
+                             { heard.emplace_back(&sender, name); });
 
     page.Change("LayoutId");
     subscription.Dispose();

@@ -42,9 +42,9 @@ TEST_F(TimeScaleTest, TheButtonsSetTheLoopsTimeScale)
         void (TimeOptions::*Press)();
         double Scale;
     } cases[] = {
-        {&TimeOptions::SetTimeScale10P, 0.1},   {&TimeOptions::SetTimeScale25P, 0.25},
-        {&TimeOptions::SetTimeScale50P, 0.5},   {&TimeOptions::SetTimeScale200P, 2.0},
-        {&TimeOptions::SetTimeScale300P, 3.0},  {&TimeOptions::SetTimeScale100P, 1.0},
+        {&TimeOptions::SetTimeScale10P, 0.1},  {&TimeOptions::SetTimeScale25P, 0.25},
+        {&TimeOptions::SetTimeScale50P, 0.5},  {&TimeOptions::SetTimeScale200P, 2.0},
+        {&TimeOptions::SetTimeScale300P, 3.0}, {&TimeOptions::SetTimeScale100P, 1.0},
     };
     for (const auto& c : cases)
     {
@@ -58,7 +58,8 @@ TEST_F(TimeScaleTest, HalfSpeedDoublesTweensAndScaledDelaysWhileTheMatchClockKee
     Vantrel::Modules::Timer::EndlessTimer matchClock("gameplayTimer", Loop.GetTime());
     matchClock.Start();
     float value = 0.0f;
-    Tween::To<float>(Tweens, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+    Tween::To<float>(
+        Tweens, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
         .SetEase(Tween::Ease::Linear);
     auto delay = Async::Delay(1.0);
     Page.SetTimeScale50P();
