@@ -34,9 +34,10 @@ Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
 
 GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
     : _backend(backend), _wallClock(OrOwned(options.WallClock, _ownedWallClock)),
-      _application(options.Application), _resources(options.ResourceRoot),
-      _prefs(options.DataFolder, _engineLog), _loop(_scene, options.Clock, _wallClock),
-      _events(_scene, _input), _tweenBinding(_scene, _tweens)
+      _application(options.Application),
+      _device(options.Device ? *options.Device : Engine::Platform::DeviceInfo::ReadThisMachine()),
+      _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
+      _loop(_scene, options.Clock, _wallClock), _events(_scene, _input), _tweenBinding(_scene, _tweens)
 {
     _backend.Attach({
         .Input = &_input,
@@ -123,6 +124,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .WallClock = _wallClock,
                                                   .Resources = &_resources,
                                                   .Application = &_application,
+                                                  .Device = &_device,
+                                                  .Screen = &_screen,
                                               });
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)

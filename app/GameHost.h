@@ -8,6 +8,7 @@
 #include "engine/Events/EventSystem.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/DeviceInfo.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The running application: the engine, the scene and the root container, put together in the
 // order the game starts in and taken apart in the reverse one, on the backend it is given (the
@@ -61,6 +63,8 @@ struct GameHostOptions
     const Engine::Core::IClock* Clock = nullptr;
     Engine::Core::IWallClock* WallClock = nullptr;
     Engine::Platform::Application::Settings Application;
+    // What the reports say about the machine; read from this machine when not given.
+    std::optional<Engine::Platform::DeviceInfo> Device;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };
@@ -113,6 +117,7 @@ class GameHost
     Engine::Input::InputState _input;
     Engine::Platform::Screen _screen;
     Engine::Rendering::SortingLayers _sortingLayers;
+    Engine::Platform::DeviceInfo _device;
     Engine::Resources::ResourceStore _resources;
     Engine::Storage::PlayerPrefs _prefs;
     Tween::TweenManager _tweens;

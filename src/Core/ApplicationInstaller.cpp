@@ -10,13 +10,14 @@
 #include "Game/Layout/ResourceLayoutResources.h"
 #include "Game/Layout/StdRandomSource.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
-#include "Modules/Reporting/Module/LogOnlyReportingModule.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Time.h"
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/DeviceInfo.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
@@ -80,6 +81,8 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.WallClock);
     BindBorrowed(container, _engine.Resources);
     BindBorrowed(container, _engine.Application);
+    BindBorrowed(container, _engine.Device);
+    BindBorrowed(container, _engine.Screen);
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
@@ -93,9 +96,5 @@ void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
     container.Bind<IUniqueEasyLayoutIdGenerator>().To<UniqueEasyLayoutIdGenerator>().AsSingle();
     container.Bind<ILayoutConfig>().To<LayoutConfig>().WithArguments(counts).AsSingle();
     container.Bind<ILayoutProvider>().To<LayoutProvider>().AsSingle();
-    // Stands in until the reporting module is built.
-    container.Bind<Modules::Reporting::Module::IReportingModule>()
-        .To<Modules::Reporting::Module::LogOnlyReportingModule>()
-        .AsSingle();
 }
 } // namespace Vantrel::Core

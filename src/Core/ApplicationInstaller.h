@@ -10,12 +10,12 @@
 //   - the type factory and the command factory (both copied into every module) and the
 //     lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks and the input state (always),
-//     the engine log, the preferences store, the wall clock, the resource store and the
-//     application (each when given);
+//     the engine log, the preferences store, the wall clock, the resource store, the
+//     application, the device information and the screen (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
-//     preset reader, the easy-deal order, the random source and the reporting stand-in. These need
-//     the resource store and are bound only with it.
+//     preset reader, the easy-deal order and the random source. These need the resource store and
+//     are bound only with it.
 //
 // The engine's objects belong to the application that runs the container (App::GameHost); the
 // container refers to them without owning them, so they must outlive it.
@@ -39,7 +39,9 @@ class InputState;
 namespace Engine::Platform
 {
 class Application;
-}
+struct DeviceInfo;
+class Screen;
+} // namespace Engine::Platform
 namespace Engine::Resources
 {
 class ResourceStore;
@@ -75,6 +77,8 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Core::IWallClock* WallClock = nullptr;
         Engine::Resources::ResourceStore* Resources = nullptr;
         Engine::Platform::Application* Application = nullptr;
+        Engine::Platform::DeviceInfo* Device = nullptr;
+        Engine::Platform::Screen* Screen = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}

@@ -6,6 +6,7 @@
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
+#include "Modules/Reporting/ReportingModuleInstaller.h"
 #include "Modules/Storage/StorageModuleInstaller.h"
 #include "Modules/Timer/TimerModuleInstaller.h"
 #include "Modules/ViewModule/ViewModuleInstaller.h"
@@ -21,7 +22,7 @@ constexpr std::array ModuleInstalls{
     &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>, &DevTools::DevToolsInstaller::Install<>,
     // AudioModuleInstaller
     // VibrationModuleInstaller
-    // ReportingModuleInstaller
+    &Modules::Reporting::ReportingModuleInstaller::Install<>,
     &Modules::Match::MatchModuleInstaller::Install<>,
     // SettingsModuleInstaller
     &Modules::Storage::StorageModuleInstaller::Install<>, &Modules::Timer::TimerModuleInstaller::Install<>,
