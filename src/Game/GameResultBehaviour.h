@@ -30,10 +30,12 @@ class ITableView;
 class GameResultBehaviour final : public IGameResultBehaviour
 {
   public:
-    using Dependencies = Di::Inject<ITableView, Modules::ViewModule::IViewModule, Modules::Match::Module::IMatchModule,
-                                    StartAnimations::IWinAnimationProvider, Modules::Storage::IStorageModule>;
+    using Dependencies =
+        Di::Inject<ITableView, Modules::ViewModule::IViewModule, Modules::Match::Module::IMatchModule,
+                   StartAnimations::IWinAnimationProvider, Modules::Storage::IStorageModule>;
 
-    GameResultBehaviour(std::shared_ptr<ITableView> tableView, std::shared_ptr<Modules::ViewModule::IViewModule> viewModule,
+    GameResultBehaviour(std::shared_ptr<ITableView> tableView,
+                        std::shared_ptr<Modules::ViewModule::IViewModule> viewModule,
                         std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
                         std::shared_ptr<StartAnimations::IWinAnimationProvider> winAnimationProvider,
                         std::shared_ptr<Modules::Storage::IStorageModule> storageModule);

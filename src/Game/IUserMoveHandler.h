@@ -16,6 +16,7 @@ class IUserMoveHandler
   public:
     virtual ~IUserMoveHandler() = default;
 
-    virtual Async::Task<> HandleMove(Modules::Match::Model::MoveResult move, Async::CancellationToken token) = 0;
+    virtual Async::Task<> HandleMove(Modules::Match::Model::MoveResult move,
+                                     Async::CancellationToken token) = 0;
 };
 } // namespace Vantrel::Game

@@ -8,7 +8,8 @@ namespace Vantrel::Game::Command
 {
 GameMoveCommand::GameMoveCommand(std::shared_ptr<Core::Logger::IULogger> logger,
                                  std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
-                                 std::shared_ptr<IUserMoveHandler> userMoveHandler, Modules::Match::Model::Move move)
+                                 std::shared_ptr<IUserMoveHandler> userMoveHandler,
+                                 Modules::Match::Model::Move move)
     : _move(std::move(move)), _logger(std::move(logger)), _matchModule(std::move(matchModule)),
       _userMoveHandler(std::move(userMoveHandler))
 {

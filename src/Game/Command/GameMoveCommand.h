@@ -19,7 +19,8 @@ namespace Vantrel::Game::Command
 class GameMoveCommand final : public IAsyncCommand
 {
   public:
-    using Dependencies = Di::Inject<Core::Logger::IULogger, Modules::Match::Module::IMatchModule, IUserMoveHandler>;
+    using Dependencies =
+        Di::Inject<Core::Logger::IULogger, Modules::Match::Module::IMatchModule, IUserMoveHandler>;
 
     GameMoveCommand(std::shared_ptr<Core::Logger::IULogger> logger,
                     std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,

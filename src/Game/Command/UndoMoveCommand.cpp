@@ -10,7 +10,8 @@ namespace Vantrel::Game::Command
 UndoMoveCommand::UndoMoveCommand(std::shared_ptr<Core::Logger::IULogger> logger,
                                  std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
                                  std::shared_ptr<IUserMoveHandler> userMoveHandler)
-    : _logger(std::move(logger)), _matchModule(std::move(matchModule)), _userMoveHandler(std::move(userMoveHandler))
+    : _logger(std::move(logger)), _matchModule(std::move(matchModule)),
+      _userMoveHandler(std::move(userMoveHandler))
 {
 }
 

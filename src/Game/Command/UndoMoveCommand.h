@@ -17,7 +17,8 @@ namespace Vantrel::Game::Command
 class UndoMoveCommand final : public IAsyncCommand
 {
   public:
-    using Dependencies = Di::Inject<Core::Logger::IULogger, Modules::Match::Module::IMatchModule, IUserMoveHandler>;
+    using Dependencies =
+        Di::Inject<Core::Logger::IULogger, Modules::Match::Module::IMatchModule, IUserMoveHandler>;
 
     UndoMoveCommand(std::shared_ptr<Core::Logger::IULogger> logger,
                     std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,

@@ -7,10 +7,14 @@
 
 namespace Vantrel::Game::StartAnimations
 {
-class InterimDistributionAnimation final : public IDistributionAnimation, public IDistributionAnimationProvider
+class InterimDistributionAnimation final : public IDistributionAnimation,
+                                           public IDistributionAnimationProvider
 {
   public:
-    Async::Task<> Play(ITableView&, Async::CancellationToken) override { return Async::Task<>::CompletedTask(); }
+    Async::Task<> Play(ITableView&, Async::CancellationToken) override
+    {
+        return Async::Task<>::CompletedTask();
+    }
     IDistributionAnimation& Provide() override { return *this; }
 };
 } // namespace Vantrel::Game::StartAnimations

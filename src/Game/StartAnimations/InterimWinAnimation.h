@@ -13,7 +13,10 @@ class InterimWinAnimation final : public IWinAnimation, public IWinAnimationProv
     float FullDuration() const override { return 0.0f; }
     float SkippableDuration() const override { return 0.0f; }
     WinAnimations::WinAnimationType Type() const override { return WinAnimations::WinAnimationType::Heart; }
-    Async::Task<> Play(ITableView&, Async::CancellationToken) override { return Async::Task<>::CompletedTask(); }
+    Async::Task<> Play(ITableView&, Async::CancellationToken) override
+    {
+        return Async::Task<>::CompletedTask();
+    }
     IWinAnimation& Provide() override { return *this; }
 };
 } // namespace Vantrel::Game::StartAnimations
