@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Assets/Scripts/Game/Utils/NativePopup/AndroidNativeDialog.h"
 #include "Core/DevOptions/GameOptions.h"
 #include "Extensions/BackButtonUtility.h"
 #include "Extensions/CancellationTokenExtensions.h"
@@ -15,7 +16,6 @@
 #include "Game/UI/GameScreen/IGameScreenController.h"
 #include "Game/UI/TutorialPopup/ITutorialController.h"
 #include "Game/Utils/UIBlockerUtility.h"
-#include "Assets/Scripts/Game/Utils/NativePopup/AndroidNativeDialog.h"
 #include "Modules/Reporting/Model/Event/Base/BIEvent.h"
 #include "Modules/Reporting/Model/Event/EndGameReasonBIEvent.h"
 #include "runtime/Async/OperationCanceledError.h"
@@ -86,8 +86,8 @@ void Game::OnStarted()
 {
     ReportReturnedAfter24Hours();
     StartGame(this, EndGameReason::NewDeal, DestroyToken()).Forget();
-    Extensions::TaskFlowHelper::Repeat([this](Async::CancellationToken token) { return BackButtonCheck(this, token); },
-                                       DestroyToken());
+    Extensions::TaskFlowHelper::Repeat(
+        [this](Async::CancellationToken token) { return BackButtonCheck(this, token); }, DestroyToken());
 }
 
 void Game::PushCommand(std::shared_ptr<IAsyncCommand> command)
@@ -125,7 +125,8 @@ Async::Task<> Game::PlayGame(Game* self, Async::CancellationToken destroyToken)
     self->_gameCommandQueue = queue.get();
     Async::AsyncStream<std::shared_ptr<IAsyncCommand>> commands = queue->Subscribe();
     self->_matchDisposables->Add(std::move(queue));
-    Extensions::ITokenSource& tokenSource = Extensions::CancellationTokenExtensions::LinkedDisposableSource(destroyToken);
+    Extensions::ITokenSource& tokenSource =
+        Extensions::CancellationTokenExtensions::LinkedDisposableSource(destroyToken);
     self->_gameplayQueueTokenSource = &tokenSource;
     self->_matchDisposables->Add(tokenSource);
     const Async::CancellationToken gameplayToken = tokenSource.Token();
@@ -142,7 +143,8 @@ Async::Task<> Game::PlayGame(Game* self, Async::CancellationToken destroyToken)
     }
     self->_tableView->ForceRefresh(table);
 
-    Async::Task<> tutorial = self->_viewModule->Get<UI::TutorialPopup::ITutorialController>().ShowIfNotShown();
+    Async::Task<> tutorial =
+        self->_viewModule->Get<UI::TutorialPopup::ITutorialController>().ShowIfNotShown();
     co_await std::move(tutorial);
     destroyToken.ThrowIfCancellationRequested();
     {
@@ -293,7 +295,8 @@ Async::Task<> Game::BackButtonCheck(Game* self, Async::CancellationToken token)
         co_return;
     }
     using Assets::Scripts::Game::Utils::NativePopup::AndroidNativeDialog;
-    Async::Task<bool> dialog = AndroidNativeDialog::Show(token, "Quit", "Are you sure you want to quit?", "Yes", "No");
+    Async::Task<bool> dialog =
+        AndroidNativeDialog::Show(token, "Quit", "Are you sure you want to quit?", "Yes", "No");
     const bool quit = co_await std::move(dialog);
     self->_logger->Debug("AndroidNativeDialog.Show Result={0}", quit ? "True" : "False");
     if (quit)

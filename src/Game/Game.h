@@ -58,12 +58,12 @@ class ICardViewsProvider;
 class Game final : public Modules::ViewModule::ComponentBase, public IGame
 {
   public:
-    using InjectMethod =
-        Di::Inject<Core::Logger::IULogger, ITableView, Modules::ViewModule::IViewModule, Modules::Match::Module::IMatchModule,
-                   Input::IMoveEmitter, Modules::Storage::IStorageModule, ICommandFactory,
-                   Modules::Reporting::Module::IReportingModule, Cards::ICardViewsProvider, IGameResultBehaviour,
-                   StartAnimations::IDistributionAnimationProvider, Engine::Platform::Application,
-                   Engine::Core::IWallClock>;
+    using InjectMethod = Di::Inject<Core::Logger::IULogger, ITableView, Modules::ViewModule::IViewModule,
+                                    Modules::Match::Module::IMatchModule, Input::IMoveEmitter,
+                                    Modules::Storage::IStorageModule, ICommandFactory,
+                                    Modules::Reporting::Module::IReportingModule, Cards::ICardViewsProvider,
+                                    IGameResultBehaviour, StartAnimations::IDistributionAnimationProvider,
+                                    Engine::Platform::Application, Engine::Core::IWallClock>;
 
     void Construct(std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<ITableView> tableView,
                    std::shared_ptr<Modules::ViewModule::IViewModule> viewModule,
@@ -94,7 +94,8 @@ class Game final : public Modules::ViewModule::ComponentBase, public IGame
                                    Async::CancellationToken destroyToken);
     static Async::Task<> PlayGame(Game* self, Async::CancellationToken destroyToken);
     static Async::Task<> RunQueue(Game* self, Async::AsyncStream<std::shared_ptr<IAsyncCommand>> commands,
-                                  Async::CancellationToken gameplayToken, Async::CancellationToken destroyToken);
+                                  Async::CancellationToken gameplayToken,
+                                  Async::CancellationToken destroyToken);
     static Async::Task<> RunVictory(Game* self, Async::CancellationToken destroyToken);
     static Async::Task<> RunForceNewGame(Game* self, Modules::Match::Model::EndGameReason reason,
                                          Async::CancellationToken destroyToken);

@@ -30,13 +30,14 @@ Async::Task<> TapOrTimeout(Async::CancellationToken skipToken, float skippableDu
 }
 } // namespace
 
-GameResultBehaviour::GameResultBehaviour(std::shared_ptr<ITableView> tableView,
-                                         std::shared_ptr<Modules::ViewModule::IViewModule> viewModule,
-                                         std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
-                                         std::shared_ptr<StartAnimations::IWinAnimationProvider> winAnimationProvider,
-                                         std::shared_ptr<Modules::Storage::IStorageModule> storageModule)
-    : _tableView(std::move(tableView)), _viewModule(std::move(viewModule)), _matchModule(std::move(matchModule)),
-      _storageModule(std::move(storageModule)), _winAnimationProvider(std::move(winAnimationProvider))
+GameResultBehaviour::GameResultBehaviour(
+    std::shared_ptr<ITableView> tableView, std::shared_ptr<Modules::ViewModule::IViewModule> viewModule,
+    std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
+    std::shared_ptr<StartAnimations::IWinAnimationProvider> winAnimationProvider,
+    std::shared_ptr<Modules::Storage::IStorageModule> storageModule)
+    : _tableView(std::move(tableView)), _viewModule(std::move(viewModule)),
+      _matchModule(std::move(matchModule)), _storageModule(std::move(storageModule)),
+      _winAnimationProvider(std::move(winAnimationProvider))
 {
 }
 
@@ -88,7 +89,7 @@ EndGameReason GameResultBehaviour::ToEndGameReason(UI::GameScreen::NewGameType c
     case UI::GameScreen::NewGameType::None:
         break;
     }
-    throw Extensions::ArgumentOutOfRangeError(
-        "", "The choice " + std::to_string(static_cast<int>(choice)) + " names no next game");
+    throw Extensions::ArgumentOutOfRangeError("", "The choice " + std::to_string(static_cast<int>(choice)) +
+                                                      " names no next game");
 }
 } // namespace Vantrel::Game

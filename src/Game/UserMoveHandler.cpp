@@ -29,10 +29,10 @@ bool Goes(const M::MoveResult& move, M::PileType from, M::PileType to)
 }
 } // namespace
 
-UserMoveHandler::UserMoveHandler(std::shared_ptr<ITableView> tableView,
-                                 std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
-                                 std::shared_ptr<CardAnimations::ICardShakeAnimation> shakeAnimation,
-                                 std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule)
+UserMoveHandler::UserMoveHandler(
+    std::shared_ptr<ITableView> tableView, std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
+    std::shared_ptr<CardAnimations::ICardShakeAnimation> shakeAnimation,
+    std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule)
     : _tableView(std::move(tableView)), _audioModule(std::move(audioModule)),
       _vibrationModule(std::move(vibrationModule)), _shakeAnimation(std::move(shakeAnimation))
 {
@@ -42,7 +42,8 @@ Async::Task<> UserMoveHandler::HandleMove(M::MoveResult move, Async::Cancellatio
 {
     // The pile views hand the result on to the landing listeners, which run after this returns.
     const Result result = std::make_shared<const M::MoveResult>(std::move(move));
-    Extensions::PQuery::PList<Cards::ICardFacade*>& cards = Extensions::PQuery::PList<Cards::ICardFacade*>::Get();
+    Extensions::PQuery::PList<Cards::ICardFacade*>& cards =
+        Extensions::PQuery::PList<Cards::ICardFacade*>::Get();
     try
     {
         for (M::ICardInfo* info : result->Cards)

@@ -26,10 +26,12 @@ namespace Vantrel::Game
 class UserMoveHandler final : public IUserMoveHandler
 {
   public:
-    using Dependencies = Di::Inject<ITableView, Modules::Audio::Module::IAudioModule,
-                                    CardAnimations::ICardShakeAnimation, Modules::Vibration::Module::IVibrationModule>;
+    using Dependencies =
+        Di::Inject<ITableView, Modules::Audio::Module::IAudioModule, CardAnimations::ICardShakeAnimation,
+                   Modules::Vibration::Module::IVibrationModule>;
 
-    UserMoveHandler(std::shared_ptr<ITableView> tableView, std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
+    UserMoveHandler(std::shared_ptr<ITableView> tableView,
+                    std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
                     std::shared_ptr<CardAnimations::ICardShakeAnimation> shakeAnimation,
                     std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule);
 

@@ -89,7 +89,8 @@ Async::Task<> AutoCompleteCommand::Run(std::shared_ptr<Modules::Match::Module::I
         {
             co_await std::move(update);
         }
-        Async::Task<> pause = Extensions::TaskFlowHelper::Delay(std::chrono::duration<double>(StepDelay), token);
+        Async::Task<> pause =
+            Extensions::TaskFlowHelper::Delay(std::chrono::duration<double>(StepDelay), token);
         co_await std::move(pause);
         // Every card of the stock and the waste has been on top of the waste once, and one recycle
         // has turned the waste over: another pass would find nothing new.

@@ -34,7 +34,8 @@ class AutoCompleteCommand final : public IAsyncCommand
 
   private:
     static Async::Task<> Run(std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
-                             std::shared_ptr<IUserMoveHandler> userMoveHandler, Async::CancellationToken token);
+                             std::shared_ptr<IUserMoveHandler> userMoveHandler,
+                             Async::CancellationToken token);
 
     const std::shared_ptr<Modules::Match::Module::IMatchModule> _matchModule;
     const std::shared_ptr<IUserMoveHandler> _userMoveHandler;

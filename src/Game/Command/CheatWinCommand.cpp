@@ -43,7 +43,8 @@ Async::Task<> CheatWinCommand::Execute(Async::CancellationToken)
         std::stable_sort(ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(cards.Size()),
                          [](const M::ICardInfo* a, const M::ICardInfo* b)
                          { return static_cast<int>(a->Id().Rank) > static_cast<int>(b->Id().Rank); });
-        M::IPile* foundation = table.FindPile(M::PileId(M::PileType::Foundation, static_cast<std::int32_t>(suit)));
+        M::IPile* foundation =
+            table.FindPile(M::PileId(M::PileType::Foundation, static_cast<std::int32_t>(suit)));
         if (foundation == nullptr)
         {
             throw std::logic_error("The table has no foundation for suit " + std::to_string(suit));

@@ -23,12 +23,12 @@ using Modules::Vibration::Model::Platform;
 using Modules::Vibration::Model::VibrationType;
 } // namespace
 
-CardsDragMoveSource::CardsDragMoveSource(std::shared_ptr<ITableView> tableView,
-                                         std::shared_ptr<Engine::Events::Physics2DRaycaster> raycaster,
-                                         std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule,
-                                         std::shared_ptr<Engine::Platform::Application> application)
-    : _tableView(std::move(tableView)), _raycaster(std::move(raycaster)), _vibrationModule(std::move(vibrationModule)),
-      _application(std::move(application))
+CardsDragMoveSource::CardsDragMoveSource(
+    std::shared_ptr<ITableView> tableView, std::shared_ptr<Engine::Events::Physics2DRaycaster> raycaster,
+    std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule,
+    std::shared_ptr<Engine::Platform::Application> application)
+    : _tableView(std::move(tableView)), _raycaster(std::move(raycaster)),
+      _vibrationModule(std::move(vibrationModule)), _application(std::move(application))
 {
 }
 
@@ -37,8 +37,9 @@ std::unique_ptr<Lifetime::IDisposable> CardsDragMoveSource::OnMove(std::function
     _onMoveAction = std::move(action);
     for (Cards::ICardFacade* card : _tableView->Cards())
     {
-        _cardDragBindings.Add(card->Input().ListenDrag([this, card](Cards::DragState state, Engine::Math::Vector2 position)
-                                                       { OnDrag(state, *card, position); }));
+        _cardDragBindings.Add(
+            card->Input().ListenDrag([this, card](Cards::DragState state, Engine::Math::Vector2 position)
+                                     { OnDrag(state, *card, position); }));
     }
     _cardDragBindings.Add(_application->OnFocus(
         [this](bool hasFocus)
@@ -51,7 +52,8 @@ std::unique_ptr<Lifetime::IDisposable> CardsDragMoveSource::OnMove(std::function
     return ::Extensions::Disposable::Create([this] { Reset(); });
 }
 
-void CardsDragMoveSource::OnDrag(Cards::DragState state, Cards::ICardFacade& card, Engine::Math::Vector2 position)
+void CardsDragMoveSource::OnDrag(Cards::DragState state, Cards::ICardFacade& card,
+                                 Engine::Math::Vector2 position)
 {
     if (!card.Info().IsOpen())
     {
@@ -86,13 +88,14 @@ void CardsDragMoveSource::StartDrag(Cards::ICardFacade& card, Engine::Math::Vect
     for (Piles::IPileFacade* pile : _tableView->DroppablePiles())
     {
         _cardDropBindings.Add(::Extensions::EngineEventExtensions::Subscribe(pile->Input().DropEvent(),
-                                                                           [this, pile]
-                                                                           {
-                                                                               _isDropped = true;
-                                                                               FinishDrag(pile);
-                                                                           }));
+                                                                             [this, pile]
+                                                                             {
+                                                                                 _isDropped = true;
+                                                                                 FinishDrag(pile);
+                                                                             }));
     }
-    _raycaster->SetEventMask(LayerMaskExtensions::Remove(_raycaster->EventMask(), Constants::LayerMasks::Cards()));
+    _raycaster->SetEventMask(
+        LayerMaskExtensions::Remove(_raycaster->EventMask(), Constants::LayerMasks::Cards()));
     _vibrationModule->Play(VibrationType::Soft, Platform::IOS);
     _isDropped = false;
     _isDragging = true;
@@ -135,7 +138,8 @@ void CardsDragMoveSource::UndoDragStates()
 {
     _isDragging = false;
     _cardDropBindings.Clear();
-    _raycaster->SetEventMask(LayerMaskExtensions::Add(_raycaster->EventMask(), Constants::LayerMasks::Cards()));
+    _raycaster->SetEventMask(
+        LayerMaskExtensions::Add(_raycaster->EventMask(), Constants::LayerMasks::Cards()));
     for (Piles::IPileFacade* pile : _tableView->DroppablePiles())
     {
         pile->SetHighlightTracking(false);

@@ -31,10 +31,12 @@ namespace Vantrel::Game::Input::Source
 class CardsDragMoveSource final : public IMoveSource
 {
   public:
-    using Dependencies = Di::Inject<ITableView, Engine::Events::Physics2DRaycaster,
-                                    Modules::Vibration::Module::IVibrationModule, Engine::Platform::Application>;
+    using Dependencies =
+        Di::Inject<ITableView, Engine::Events::Physics2DRaycaster,
+                   Modules::Vibration::Module::IVibrationModule, Engine::Platform::Application>;
 
-    CardsDragMoveSource(std::shared_ptr<ITableView> tableView, std::shared_ptr<Engine::Events::Physics2DRaycaster> raycaster,
+    CardsDragMoveSource(std::shared_ptr<ITableView> tableView,
+                        std::shared_ptr<Engine::Events::Physics2DRaycaster> raycaster,
                         std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule,
                         std::shared_ptr<Engine::Platform::Application> application);
 

@@ -16,15 +16,18 @@ namespace
 namespace M = Modules::Match::Model;
 }
 
-CardsTapMoveSource::CardsTapMoveSource(std::shared_ptr<ITableView> tableView) : _tableView(std::move(tableView)) {}
+CardsTapMoveSource::CardsTapMoveSource(std::shared_ptr<ITableView> tableView)
+    : _tableView(std::move(tableView))
+{
+}
 
 std::unique_ptr<Lifetime::IDisposable> CardsTapMoveSource::OnMove(std::function<void(const M::Move&)> action)
 {
     _onMoveAction = std::move(action);
     for (Cards::ICardFacade* card : _tableView->Cards())
     {
-        _cardTapBindings.Add(
-            Extensions::EngineEventExtensions::Subscribe(card->Input().TapEvent(), [this, card] { OnTap(*card); }));
+        _cardTapBindings.Add(Extensions::EngineEventExtensions::Subscribe(card->Input().TapEvent(),
+                                                                          [this, card] { OnTap(*card); }));
     }
     return Extensions::Disposable::Create([this] { _cardTapBindings.Clear(); });
 }

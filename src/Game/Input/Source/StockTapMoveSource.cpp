@@ -44,7 +44,10 @@ std::optional<M::Move> StockMove(ITableView& tableView)
 }
 } // namespace
 
-StockTapMoveSource::StockTapMoveSource(std::shared_ptr<ITableView> tableView) : _tableView(std::move(tableView)) {}
+StockTapMoveSource::StockTapMoveSource(std::shared_ptr<ITableView> tableView)
+    : _tableView(std::move(tableView))
+{
+}
 
 std::unique_ptr<Lifetime::IDisposable> StockTapMoveSource::OnMove(std::function<void(const M::Move&)> action)
 {
