@@ -65,11 +65,11 @@ class IPileView
     virtual Engine::Math::Vector2 GetNextCardPosition(
         const Modules::Match::Model::ICardInfo& cardInfo) const = 0;
 
-    virtual Extensions::PQuery::PList<Cards::ICardFacade*>& GetAllCards() const = 0;
+    virtual ::Extensions::PQuery::PList<Cards::ICardFacade*>& GetAllCards() const = 0;
     // The top amount cards, bottom first.
-    virtual Extensions::PQuery::PList<Cards::ICardFacade*>& GetCardsSlice(int amount) const = 0;
+    virtual ::Extensions::PQuery::PList<Cards::ICardFacade*>& GetCardsSlice(int amount) const = 0;
     // The card and every card above it; empty when the card is not on this pile.
-    virtual Extensions::PQuery::PList<Cards::ICardFacade*>& GetCardsSliceFrom(
+    virtual ::Extensions::PQuery::PList<Cards::ICardFacade*>& GetCardsSliceFrom(
         const Cards::ICardFacade& card) const = 0;
     virtual bool TryGetLastCard(Cards::ICardFacade*& card) const = 0;
 
