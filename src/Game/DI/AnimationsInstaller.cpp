@@ -24,17 +24,28 @@ void AnimationsInstaller::InstallBindings()
         .To<StartAnimations::InterimDistributionAnimation>()
         .AsSingle();
     container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
-    container.Bind<IPileCardAnimation>().To<StockPileCardAnimation>().AsCached().WhenInjectedInto<Piles::StockPileView>();
-    container.Bind<IPileCardAnimation>().To<WastePileCardAnimation>().AsCached().WhenInjectedInto<Piles::WastePileView>();
+    container.Bind<IPileCardAnimation>()
+        .To<StockPileCardAnimation>()
+        .AsCached()
+        .WhenInjectedInto<Piles::StockPileView>();
+    container.Bind<IPileCardAnimation>()
+        .To<WastePileCardAnimation>()
+        .AsCached()
+        .WhenInjectedInto<Piles::WastePileView>();
     container.Bind<IPileCardAnimation>()
         .To<SelectionPileCardAnimation>()
         .AsCached()
         .WhenInjectedInto<Piles::SelectionPile>();
-    container.Bind<IPileCardAnimation>().To<DeskPileCardAnimation>().AsCached().WhenInjectedInto<Piles::DeskPileView>();
+    container.Bind<IPileCardAnimation>()
+        .To<DeskPileCardAnimation>()
+        .AsCached()
+        .WhenInjectedInto<Piles::DeskPileView>();
     container.Bind<IPileCardAnimation>()
         .To<FoundationPileCardAnimation>()
         .AsCached()
         .WhenInjectedInto<Piles::FoundationPileView>();
-    container.Bind<StartAnimations::IWinAnimationProvider>().To<StartAnimations::InterimWinAnimation>().AsSingle();
+    container.Bind<StartAnimations::IWinAnimationProvider>()
+        .To<StartAnimations::InterimWinAnimation>()
+        .AsSingle();
 }
 } // namespace Vantrel::Game::DI

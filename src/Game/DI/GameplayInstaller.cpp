@@ -25,7 +25,9 @@ void GameplayInstaller::InstallBindings()
     }
     Di::DiContainer& container = Container();
     // The scene owns the game object; the container only refers to it.
-    container.Bind<IGame>().FromInstance(std::shared_ptr<Game>(std::shared_ptr<void>(), _scene.GameObject)).AsCached();
+    container.Bind<IGame>()
+        .FromInstance(std::shared_ptr<Game>(std::shared_ptr<void>(), _scene.GameObject))
+        .AsCached();
     container.Bind<IGameResultBehaviour>().To<GameResultBehaviour>().AsCached();
     container.Bind<IUserMoveHandler>().To<UserMoveHandler>().AsCached();
     container.Bind<Input::IMoveEmitter>().To<Input::MoveEmitter>().AsSingle();

@@ -29,7 +29,8 @@ void TableViewInstaller::InstallBindings()
     }
     for (std::size_t i = 0; i < _scene.FoundationPiles.size(); ++i)
     {
-        _scene.FoundationPiles[i]->View().SetId(M::PileId(M::PileType::Foundation, static_cast<std::int32_t>(i)));
+        _scene.FoundationPiles[i]->View().SetId(
+            M::PileId(M::PileType::Foundation, static_cast<std::int32_t>(i)));
         facades.push_back(_scene.FoundationPiles[i]);
     }
     _scene.WastePile->View().SetId(M::PileId(M::PileType::Waste, 0));
