@@ -61,8 +61,11 @@ class RecordingHintController final : public Vantrel::Game::UI::Hint::IHintContr
 class OneControllerViewModule final : public Modules::ViewModule::IViewModule
 {
   public:
-    explicit OneControllerViewModule(Modules::ViewModule::IController& controller) : _controller(controller) {}
-    Modules::ViewModule::IController& Get(Di::TypeId type, Modules::ViewModule::ControllerMatcher matches) override
+    explicit OneControllerViewModule(Modules::ViewModule::IController& controller) : _controller(controller)
+    {
+    }
+    Modules::ViewModule::IController& Get(Di::TypeId type,
+                                          Modules::ViewModule::ControllerMatcher matches) override
     {
         if (!matches(_controller))
         {
@@ -79,7 +82,10 @@ class OneControllerViewModule final : public Modules::ViewModule::IViewModule
 class CommandTests : public ::testing::Test
 {
   protected:
-    void SetUp() override { _previousEvents = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&_events); }
+    void SetUp() override
+    {
+        _previousEvents = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&_events);
+    }
     void TearDown() override
     {
         Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(_previousEvents);

@@ -30,7 +30,10 @@ class HeadlessMatchModule final : public Modules::Match::Module::IMatchModule,
         _engine.Start(layout);
     }
 
-    std::string Board() const { return Vantrel::Game::Helpers::TableNotation::Format(*_engine.State().Table); }
+    std::string Board() const
+    {
+        return Vantrel::Game::Helpers::TableNotation::Format(*_engine.State().Table);
+    }
     std::shared_ptr<Modules::Timer::EndlessTimer> Clock() const { return _timer; }
 
     // IMatchModule
@@ -43,7 +46,10 @@ class HeadlessMatchModule final : public Modules::Match::Module::IMatchModule,
     std::optional<M::MoveResult> UndoMove() override { return _engine.UndoMove(); }
     M::MatchResult GetResult() const override { return _engine.GetResult(); }
     M::MoveResult PerformMove(const M::Move& move) override { return _engine.PerformMove(move); }
-    bool TryGetHint(M::Move& move, M::SearchStrategy strategy) override { return _engine.TryGetHint(move, strategy); }
+    bool TryGetHint(M::Move& move, M::SearchStrategy strategy) override
+    {
+        return _engine.TryGetHint(move, strategy);
+    }
 
     // IMatchInfoProvider
     bool IsMatchStarted() const override { return true; }
@@ -54,7 +60,10 @@ class HeadlessMatchModule final : public Modules::Match::Module::IMatchModule,
     std::shared_ptr<Modules::Timer::IEndlessTimer> Timer() const override { return _timer; }
     const M::IMoveHistory& History() const override { return _engine.State().Move.History; }
     Async::ReadOnlyReactiveProperty<int> Moves() const override { return _moves.AsReadOnly(); }
-    const Modules::Match::Module::IScoreInfoProvider& Score() const override { throw std::logic_error("no score"); }
+    const Modules::Match::Module::IScoreInfoProvider& Score() const override
+    {
+        throw std::logic_error("no score");
+    }
     bool IsVictory() const override { return _engine.IsVictory(); }
     bool IsLastMove() const override { return _engine.IsVictory(); }
 
