@@ -10,6 +10,7 @@
 #include "Game/Layout/ResourceLayoutResources.h"
 #include "Game/Layout/StdRandomSource.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
+#include "engine/Audio/IAudioDevice.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Time.h"
@@ -17,8 +18,10 @@
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/DeviceInfo.h"
+#include "engine/Platform/Haptics.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
 
@@ -83,6 +86,9 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.Application);
     BindBorrowed(container, _engine.Device);
     BindBorrowed(container, _engine.Screen);
+    BindBorrowed(container, _engine.Scene);
+    BindBorrowed(container, _engine.Audio);
+    BindBorrowed(container, _engine.Haptics);
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)

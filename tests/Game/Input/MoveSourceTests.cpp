@@ -37,8 +37,8 @@ class MoveSourceTest : public testing::Test
         PileFacade* facade = nullptr;
         for (int i = 0; i < 7; ++i)
         {
-            kit.BuildPile<Piles::DeskPileView>({M::PileType::Desk, i}, {-4.5f + 1.5f * static_cast<float>(i), 0.0f},
-                                               &facade);
+            kit.BuildPile<Piles::DeskPileView>({M::PileType::Desk, i},
+                                               {-4.5f + 1.5f * static_cast<float>(i), 0.0f}, &facade);
             piles.push_back(facade);
         }
         for (int i = 0; i < 4; ++i)
@@ -53,8 +53,9 @@ class MoveSourceTest : public testing::Test
         piles.push_back(facade);
         kit.PoolSize = 52;
         _table = std::make_shared<TableView>(piles, kit.BuildSelection());
-        _raycaster = &kit.Scene.CreateObject("Raycaster").AddComponent<Engine::Events::Physics2DRaycaster>(
-            [](Engine::Math::Vector2 screen) { return screen; });
+        _raycaster = &kit.Scene.CreateObject("Raycaster")
+                          .AddComponent<Engine::Events::Physics2DRaycaster>([](Engine::Math::Vector2 screen)
+                                                                            { return screen; });
     }
 
     void Deal(const char* notation)
@@ -80,7 +81,8 @@ class MoveSourceTest : public testing::Test
         std::string names;
         for (M::ICardInfo* card : move.Cards)
         {
-            names += (names.empty() ? "" : ",") + Helpers::TableNotation::FormatCard(card->Id(), card->IsOpen());
+            names +=
+                (names.empty() ? "" : ",") + Helpers::TableNotation::FormatCard(card->Id(), card->IsOpen());
         }
         return names;
     }
@@ -94,11 +96,11 @@ class MoveSourceTest : public testing::Test
         data.Dragging = true;
         return data;
     }
-    static Cards::CardInput& InputOf(ICardFacade& card) { return dynamic_cast<Cards::CardInput&>(card.Input()); }
-    bool CardsLayerInMask() const
+    static Cards::CardInput& InputOf(ICardFacade& card)
     {
-        return _raycaster->EventMask().Contains(Constants::LayerMasks::Cards());
+        return dynamic_cast<Cards::CardInput&>(card.Input());
     }
+    bool CardsLayerInMask() const { return _raycaster->EventMask().Contains(Constants::LayerMasks::Cards()); }
 
     TestSupport::TableTestKit kit;
     std::shared_ptr<TableView> _table;
@@ -164,12 +166,12 @@ TEST_P(StockTapTest, TheStockTapDrawsRecyclesOrDoesNothingAsThePileViewsStand)
     EXPECT_EQ(Names(Moves[0]), GetParam().Cards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StockTapTest,
-                         testing::Values(StockCase{"OneCardLeft", "D0:KS W:2H S:5c", M::MoveType::StockTap, "5c"},
-                                         StockCase{"EmptyStock", "D0:KS W:2H,3C,4D", M::MoveType::StockFlip,
-                                                   "2H,3C,4D"},
-                                         StockCase{"BothEmpty", "D0:KS", std::nullopt, ""}),
-                         [](const testing::TestParamInfo<StockCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StockTapTest,
+    testing::Values(StockCase{"OneCardLeft", "D0:KS W:2H S:5c", M::MoveType::StockTap, "5c"},
+                    StockCase{"EmptyStock", "D0:KS W:2H,3C,4D", M::MoveType::StockFlip, "2H,3C,4D"},
+                    StockCase{"BothEmpty", "D0:KS", std::nullopt, ""}),
+    [](const testing::TestParamInfo<StockCase>& info) { return std::string(info.param.Name); });
 
 class DragSourceTest : public MoveSourceTest
 {
