@@ -47,8 +47,8 @@ Engine::Rendering::SpriteAtlas LoadAtlas(GameHost& host)
     // Nothing is drawn: the sprites need only their rectangles, on a picture of the size it names.
     const std::string manifest = resources->LoadText(AtlasPath);
     const nlohmann::json size = Engine::Resources::ReadJson(manifest, "the card atlas manifest");
-    return Engine::Rendering::SpriteAtlas::Parse(manifest, Engine::Rendering::NoTexture, size.at("width").get<int>(),
-                                                 size.at("height").get<int>());
+    return Engine::Rendering::SpriteAtlas::Parse(manifest, Engine::Rendering::NoTexture,
+                                                 size.at("width").get<int>(), size.at("height").get<int>());
 }
 
 template <typename TController> void AddController(GameHost& host, const char* name)
@@ -80,7 +80,7 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
         Borrowed(*cameraObject.GetComponent<Engine::Events::Physics2DRaycaster>()));
     container.Bind<Vantrel::Game::Cards::Skin::ICardSkin>()
         .FromInstance(std::make_shared<Vantrel::Game::Cards::Skin::CardSkin>(CardSprites(_state->Atlas),
-                                                                              host.EngineLog()))
+                                                                             host.EngineLog()))
         .AsSingle();
 
     host.MainCamera().SetBackgroundColor({0.05f, 0.38f, 0.2f, 1.0f});
@@ -99,17 +99,19 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
         AddController<Vantrel::Game::UI::LevelCompletedPopup::InterimLevelCompletedController>(
             host, "LevelCompletedPopup");
 
-        Vantrel::Game::DI::GameplayInstaller::Install(container, Vantrel::Game::DI::GameplayInstaller::SceneObjects{
-                                                                     .CardFactory = table.CardFactory,
-                                                                     .GameObject = _game,
-                                                                 });
-        Vantrel::Game::DI::TableViewInstaller::Install(container, Vantrel::Game::DI::TableViewInstaller::SceneObjects{
-                                                                      .StockPile = table.Stock,
-                                                                      .WastePile = table.Waste,
-                                                                      .DeskPiles = table.Desks,
-                                                                      .FoundationPiles = table.Foundations,
-                                                                      .SelectionPile = table.Selection,
-                                                                  });
+        Vantrel::Game::DI::GameplayInstaller::Install(container,
+                                                      Vantrel::Game::DI::GameplayInstaller::SceneObjects{
+                                                          .CardFactory = table.CardFactory,
+                                                          .GameObject = _game,
+                                                      });
+        Vantrel::Game::DI::TableViewInstaller::Install(container,
+                                                       Vantrel::Game::DI::TableViewInstaller::SceneObjects{
+                                                           .StockPile = table.Stock,
+                                                           .WastePile = table.Waste,
+                                                           .DeskPiles = table.Desks,
+                                                           .FoundationPiles = table.Foundations,
+                                                           .SelectionPile = table.Selection,
+                                                       });
         Vantrel::Game::DI::AnimationsInstaller::Install(container);
         host.Scene().SetInjector(Vantrel::Core::DI::MakeSceneInjector(container));
     }

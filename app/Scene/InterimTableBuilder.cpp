@@ -45,7 +45,8 @@ float Column(int index)
 }
 
 Engine::Scene::GameObject& PileObject(GameHost& host, const std::string& name, const char* placeholderName,
-                                      Engine::Math::Vector2 position, const Engine::Rendering::SpriteAtlas& atlas)
+                                      Engine::Math::Vector2 position,
+                                      const Engine::Rendering::SpriteAtlas& atlas)
 {
     Engine::Scene::GameObject& object = host.Scene().CreateObject(name);
     object.SetLayer(PilesLayer);
@@ -109,9 +110,9 @@ Cards::CardFacade& BuildCard(GameHost& host, Engine::Scene::Transform& parent, i
     std::vector<Cards::FrontElementData> slots;
     std::vector<Engine::Rendering::SpriteRenderer*> renderers;
     using Cards::Skin::FrontElement;
-    for (FrontElement element :
-         {FrontElement::Background, FrontElement::LeftDiagonal, FrontElement::RightDiagonal, FrontElement::Middle,
-          FrontElement::TopLeft, FrontElement::TopRight, FrontElement::BottomLeft, FrontElement::BottomRight})
+    for (FrontElement element : {FrontElement::Background, FrontElement::LeftDiagonal,
+                                 FrontElement::RightDiagonal, FrontElement::Middle, FrontElement::TopLeft,
+                                 FrontElement::TopRight, FrontElement::BottomLeft, FrontElement::BottomRight})
     {
         Engine::Scene::GameObject& slot =
             scene.CreateObject(std::string(Cards::Skin::ToString(element)), &inner.GetTransform());
@@ -167,8 +168,8 @@ InterimTable BuildInterimTable(GameHost& host, const Engine::Rendering::SpriteAt
     InterimTable table;
     for (int i = 0; i < 4; ++i)
     {
-        table.Foundations.push_back(
-            &Pile<Piles::FoundationPileView>(host, "Foundation " + std::to_string(i), {Column(i), TopRowY}, atlas));
+        table.Foundations.push_back(&Pile<Piles::FoundationPileView>(host, "Foundation " + std::to_string(i),
+                                                                     {Column(i), TopRowY}, atlas));
     }
     table.Waste = &Pile<Piles::WastePileView>(host, "Waste", {Column(5), TopRowY}, atlas);
     table.Stock = &Pile<Piles::StockPileView>(host, "Stock", {Column(6), TopRowY}, atlas);

@@ -52,7 +52,8 @@ bool ParseSize(std::string_view text, Engine::Rendering::PixelSize& size)
     const auto number = [](std::string_view part, int& value)
     {
         const auto parsed = std::from_chars(part.data(), part.data() + part.size(), value);
-        return parsed.ec == std::errc() && parsed.ptr == part.data() + part.size() && value > 0 && value <= 16384;
+        return parsed.ec == std::errc() && parsed.ptr == part.data() + part.size() && value > 0 &&
+               value <= 16384;
     };
     return number(text.substr(0, x), size.W) && number(text.substr(x + 1), size.H);
 }
@@ -78,7 +79,8 @@ std::optional<Options> Parse(int argc, char** argv)
         {
             if (!ParseSize(value, options.Size))
             {
-                std::fprintf(stderr, "tavik: --size takes WIDTHxHEIGHT in whole points, not %s\n%s", argv[i], Usage);
+                std::fprintf(stderr, "tavik: --size takes WIDTHxHEIGHT in whole points, not %s\n%s", argv[i],
+                             Usage);
                 return std::nullopt;
             }
         }

@@ -58,7 +58,10 @@ Engine::Math::Vector2 ExpectedOffset(M::PileType type, std::span<Game::Cards::IC
 }
 } // namespace
 
-TableDriver::TableDriver(E2eHost& app) : _app(app), _scene(std::make_unique<App::Scene::GameScene>(app.Host())) {}
+TableDriver::TableDriver(E2eHost& app)
+    : _app(app), _scene(std::make_unique<App::Scene::GameScene>(app.Host()))
+{
+}
 
 Modules::Match::Module::IMatch& TableDriver::Match()
 {
@@ -200,8 +203,8 @@ std::string TableDriver::ViewsDifferFromModel()
             const Engine::Math::Vector2 expected = ExpectedOffset(view.Id().Type, cards, i);
             if (!Near(local.x, expected.x) || !Near(local.y, expected.y))
             {
-                differences << name << "[" << i << "]: at (" << local.x << ", " << local.y << ") not (" << expected.x
-                            << ", " << expected.y << "); ";
+                differences << name << "[" << i << "]: at (" << local.x << ", " << local.y << ") not ("
+                            << expected.x << ", " << expected.y << "); ";
             }
         }
     }
