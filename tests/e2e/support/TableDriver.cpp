@@ -164,6 +164,33 @@ void TableDriver::Back()
     _app.Frames(1);
 }
 
+bool TableDriver::PlayHint(bool drag, bool settle)
+{
+    M::Move hint;
+    if (!Match().TryGetHint(hint, M::SearchStrategy::Smart))
+    {
+        return false;
+    }
+    if (hint.Type == M::MoveType::StockTap || hint.Type == M::MoveType::StockFlip)
+    {
+        Tap(DropPoint({M::PileType::Stock, 0}));
+    }
+    else if (drag)
+    {
+        Game::Cards::ICardFacade& card = Table().GetCard(hint.Cards.Front()->Id());
+        Drag(GrabPoint(card), DropPoint(*hint.To));
+    }
+    else
+    {
+        Tap(GrabPoint(Table().GetCard(hint.Cards.Front()->Id())));
+    }
+    if (settle)
+    {
+        Settle();
+    }
+    return true;
+}
+
 std::string TableDriver::ViewsDifferFromModel()
 {
     std::ostringstream differences;

@@ -50,6 +50,11 @@ class TableDriver
     void Release(Engine::Math::Vector2 screen);
     void Back();
 
+    // Plays the engine's smart hint with the gesture a player would use: a tap on the stock for a
+    // draw or a recycle, else a tap on the card (the engine finds the place) or a drag onto the
+    // hint's pile; then settles unless told not to. False when no hint is left.
+    bool PlayHint(bool drag, bool settle = true);
+
     // Each pile view holds exactly the model's cards in order, face up where the model says, each
     // at its index as sorting order and at the offset of the spacing rules; "" when they agree, else
     // what differs.
