@@ -63,10 +63,14 @@ class MatchCycle : public testing::Test
         }
         table->Settle();
     }
-    void PushCommand(std::shared_ptr<Game::IAsyncCommand> command) { table->Scene().Game().PushCommand(command); }
+    void PushCommand(std::shared_ptr<Game::IAsyncCommand> command)
+    {
+        table->Scene().Game().PushCommand(command);
+    }
 
     ScratchFolder data;
-    std::unique_ptr<E2eHost> app = std::make_unique<E2eHost>(std::function<void(Di::DiContainer&)>{}, data.Path());
+    std::unique_ptr<E2eHost> app =
+        std::make_unique<E2eHost>(std::function<void(Di::DiContainer&)>{}, data.Path());
     std::unique_ptr<TableDriver> table = std::make_unique<TableDriver>(*app);
 };
 
@@ -145,7 +149,10 @@ TEST_F(MatchCycle, AutoCompletePlaysTheMatchToItsWinWithInputBlockedAndPutsEvery
         ASSERT_TRUE(table->PlayHint(step % 2 == 0));
     }
     ASSERT_TRUE(allOpen());
-    PushCommand(table->Scene().Container().Resolve<Game::ICommandFactory>()->Create<Game::Command::AutoCompleteCommand>());
+    PushCommand(table->Scene()
+                    .Container()
+                    .Resolve<Game::ICommandFactory>()
+                    ->Create<Game::Command::AutoCompleteCommand>());
     app->Frames(2);
     EXPECT_FALSE(app->Host().Events().IsEnabled()) << "no input during the run";
     for (int frame = 0; frame < 3000 && WonMatches() == 0; ++frame)

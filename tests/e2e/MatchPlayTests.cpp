@@ -147,7 +147,8 @@ TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
         }
         EXPECT_EQ(run.ExitCode, c.ExitCode) << name;
         ASSERT_FALSE(run.Lines.empty()) << name;
-        EXPECT_NE(run.Lines.front().find("the table is not drawn yet"), std::string::npos) << name;
+        EXPECT_NE(run.Lines.front().find("the game's table plays without a window"), std::string::npos)
+            << name;
         if (c.Tail.empty())
         {
             EXPECT_EQ(run.Lines.size(), 1u) << name;
