@@ -267,5 +267,18 @@ TEST_F(MatchCycle, ALostFocusPausesTheMatchClockUntilTheNextMove)
     EXPECT_TRUE(clock->IsTicking());
 }
 
+TEST_F(MatchCycle, TheWonMatchCountSurvivesARestartOnTheSameDataFolder)
+{
+    Start();
+    GameOptions::Instance().Win();
+    table->Settle();
+    ASSERT_EQ(WonMatches(), 1);
+    table.reset();
+    app.reset();
+
+    app = std::make_unique<E2eHost>(std::function<void(Di::DiContainer&)>{}, data.Path());
+    table = std::make_unique<TableDriver>(*app);
+    EXPECT_EQ(WonMatches(), 1);
+}
 } // namespace
 } // namespace Vantrel::Tests::E2e
