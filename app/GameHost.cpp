@@ -36,10 +36,12 @@ Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
 
 GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
     : _backend(backend), _wallClock(OrOwned(options.WallClock, _ownedWallClock)),
-      _application(options.Application), _resources(options.ResourceRoot),
-      _prefs(options.DataFolder, _engineLog), _loop(_scene, options.Clock, _wallClock),
-      _haptics(options.Haptics), _javaBridge(_application, _scene, _loop.Scheduler(), _engineLog),
-      _events(_scene, _input), _tweenBinding(_scene, _tweens)
+      _application(options.Application),
+      _device(options.Device ? *options.Device : Engine::Platform::DeviceInfo::ReadThisMachine()),
+      _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
+      _loop(_scene, options.Clock, _wallClock), _haptics(options.Haptics),
+      _javaBridge(_application, _scene, _loop.Scheduler(), _engineLog), _events(_scene, _input),
+      _tweenBinding(_scene, _tweens)
 {
     Engine::Platform::DialogPopupPlugin::Define(_javaBridge, options.Dialogs != nullptr ? *options.Dialogs
                                                                                         : _scriptedDialogs);
@@ -128,6 +130,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .WallClock = _wallClock,
                                                   .Resources = &_resources,
                                                   .Application = &_application,
+                                                  .Device = &_device,
+                                                  .Screen = &_screen,
                                                   .Scene = &_scene,
                                                   .Audio = &_backend.AudioDevice(),
                                                   .Haptics = &_haptics,

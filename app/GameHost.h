@@ -9,6 +9,7 @@
 #include "engine/Events/EventSystem.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/DeviceInfo.h"
 #include "engine/Platform/DialogPopupPlugin.h"
 #include "engine/Platform/Haptics.h"
 #include "engine/Platform/JavaBridge.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The running application: the engine, the scene and the root container, put together in the
 // order the game starts in and taken apart in the reverse one, on the backend it is given (the
@@ -66,6 +68,8 @@ struct GameHostOptions
     const Engine::Core::IClock* Clock = nullptr;
     Engine::Core::IWallClock* WallClock = nullptr;
     Engine::Platform::Application::Settings Application;
+    // What the reports say about the machine; read from this machine when not given.
+    std::optional<Engine::Platform::DeviceInfo> Device;
     // Whether the device can vibrate.
     Engine::Platform::Haptics::Settings Haptics;
     // Shows the native dialogs (a message box over the window); null: the host's own scripted
@@ -129,6 +133,7 @@ class GameHost
     Engine::Input::InputState _input;
     Engine::Platform::Screen _screen;
     Engine::Rendering::SortingLayers _sortingLayers;
+    Engine::Platform::DeviceInfo _device;
     Engine::Resources::ResourceStore _resources;
     Engine::Storage::PlayerPrefs _prefs;
     Tween::TweenManager _tweens;

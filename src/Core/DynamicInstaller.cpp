@@ -7,6 +7,7 @@
 #include "Core/Logger/ULoggerInstaller.h"
 #include "Modules/Audio/AudioModuleInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
+#include "Modules/Reporting/ReportingModuleInstaller.h"
 #include "Modules/Settings/SettingsModuleInstaller.h"
 #include "Modules/Storage/StorageModuleInstaller.h"
 #include "Modules/Timer/TimerModuleInstaller.h"
@@ -21,12 +22,16 @@ namespace
 {
 // The modules in install order. A module that is not built yet keeps its place as a comment.
 constexpr std::array ModuleInstalls{
-    &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>, &DevTools::DevToolsInstaller::Install<>,
+    &CoreInstaller::Install<>,
+    &Logger::ULoggerInstaller::Install<>,
+    &DevTools::DevToolsInstaller::Install<>,
     &Modules::Audio::AudioModuleInstaller::Install<>,
     &Modules::Vibration::VibrationModuleInstaller::Install<>,
-    // ReportingModuleInstaller
-    &Modules::Match::MatchModuleInstaller::Install<>, &Modules::Settings::SettingsModuleInstaller::Install<>,
-    &Modules::Storage::StorageModuleInstaller::Install<>, &Modules::Timer::TimerModuleInstaller::Install<>,
+    &Modules::Reporting::ReportingModuleInstaller::Install<>,
+    &Modules::Match::MatchModuleInstaller::Install<>,
+    &Modules::Settings::SettingsModuleInstaller::Install<>,
+    &Modules::Storage::StorageModuleInstaller::Install<>,
+    &Modules::Timer::TimerModuleInstaller::Install<>,
     &Modules::ViewModule::ViewModuleInstaller::Install<>,
     // CrashModuleInstaller
 };
