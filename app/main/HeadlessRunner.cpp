@@ -21,6 +21,7 @@
 #include "Core/DI/ISignalBus.h"
 #include "Core/DevOptions/GameOptions.h"
 #include "Core/Logger/NativeLogLevel.h"
+#include "Game/Game.h"
 #include "Game/Helpers/MoveResultHelper.h"
 #include "Game/Helpers/TableNotation.h"
 #include "Game/ITableView.h"
@@ -139,14 +140,14 @@ int Play(App::GameHost& host, const Options& options)
     }
     App::Scene::GameScene scene(host);
     auto& module = *host.Container().Resolve<IMatchModule>();
-    // The match is dealt once its card views are on the table.
+    // The match is dealt once its card views are on the table and the game takes moves.
     int dealFrames = 0;
-    while (scene.TableView().Cards().empty() && dealFrames < DealFrames)
+    while (!scene.Game().IsPlaying() && dealFrames < DealFrames)
     {
         host.Step(FrameSeconds);
         ++dealFrames;
     }
-    if (scene.TableView().Cards().empty())
+    if (!scene.Game().IsPlaying())
     {
         std::printf("The match was not dealt within %d frames.\n", DealFrames);
         return ExitCannotStart;

@@ -82,6 +82,8 @@ class Game final : public Modules::ViewModule::ComponentBase, public IGame
 
     void PushCommand(std::shared_ptr<IAsyncCommand> command) override;
     void ForceNewGame(Modules::Match::Model::EndGameReason reason) override;
+    // A match is dealt and shown and its moves are taken.
+    bool IsPlaying() const noexcept { return _isPlaying; }
 
   protected:
     void OnCreation() override;

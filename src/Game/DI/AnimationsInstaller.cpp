@@ -11,7 +11,8 @@
 #include "Game/Piles/SelectionPile.h"
 #include "Game/Piles/StockPileView.h"
 #include "Game/Piles/WastePileView.h"
-#include "Game/StartAnimations/InterimDistributionAnimation.h"
+#include "Game/StartAnimations/DistributionAnimationProvider.h"
+#include "Game/StartAnimations/FlyInOpenStartAnimation.h"
 #include "Game/StartAnimations/InterimWinAnimation.h"
 
 namespace Vantrel::Game::DI
@@ -20,8 +21,11 @@ void AnimationsInstaller::InstallBindings()
 {
     using namespace CardAnimations;
     Di::DiContainer& container = Container();
-    container.Bind<StartAnimations::IDistributionAnimationProvider, StartAnimations::IDistributionAnimation>()
-        .To<StartAnimations::InterimDistributionAnimation>()
+    container.Bind<StartAnimations::IDistributionAnimation>()
+        .To<StartAnimations::FlyInOpenStartAnimation>()
+        .AsCached();
+    container.Bind<StartAnimations::IDistributionAnimationProvider>()
+        .To<StartAnimations::DistributionAnimationProvider>()
         .AsSingle();
     container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
     container.Bind<IPileCardAnimation>()
