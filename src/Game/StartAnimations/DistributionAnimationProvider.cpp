@@ -5,7 +5,8 @@
 namespace Vantrel::Game::StartAnimations
 {
 DistributionAnimationProvider::DistributionAnimationProvider(
-    std::vector<std::shared_ptr<IDistributionAnimation>> animations, std::shared_ptr<Layout::IRandomSource> random)
+    std::vector<std::shared_ptr<IDistributionAnimation>> animations,
+    std::shared_ptr<Layout::IRandomSource> random)
     : _animations(std::move(animations)), _random(std::move(random))
 {
     if (_animations.empty())

@@ -45,7 +45,8 @@ Tween::Sequence FlyInFromStockStartAnimation::Build(ITableView& tableView)
     std::vector<ICardFacade*> deck = OfType(cards, M::PileType::Stock);
     const std::vector<ICardFacade*> waste = OfType(cards, M::PileType::Waste);
     std::vector<ICardFacade*> tableau = OfType(cards, M::PileType::Desk);
-    std::stable_sort(tableau.begin(), tableau.end(), [](ICardFacade* a, ICardFacade* b)
+    std::stable_sort(tableau.begin(), tableau.end(),
+                     [](ICardFacade* a, ICardFacade* b)
                      { return a->Info().PileId().Id < b->Info().PileId().Id; });
     deck.insert(deck.end(), waste.begin(), waste.end());
     deck.insert(deck.end(), tableau.begin(), tableau.end());
@@ -85,10 +86,11 @@ Tween::Sequence FlyInFromStockStartAnimation::Build(ITableView& tableView)
             const int restingOrder = static_cast<int>(i);
             Tween::Sequence flight = _tweens->CreateSequence();
             flight.InsertCallback(0.0f, [&view, flightOrder] { view.SetOrder(flightOrder); });
-            flight.Insert(0.0f, Engine::Tween::TweenLocalMove2d(*_tweens, view.Transform(),
-                                                                pile.GetCardPosition(restingOrder), duration));
             flight.Insert(0.0f,
-                          Engine::Tween::TweenLocalMove2d(*_tweens, view.LocalTransform(), {0.0f, 0.0f}, duration));
+                          Engine::Tween::TweenLocalMove2d(*_tweens, view.Transform(),
+                                                          pile.GetCardPosition(restingOrder), duration));
+            flight.Insert(0.0f, Engine::Tween::TweenLocalMove2d(*_tweens, view.LocalTransform(), {0.0f, 0.0f},
+                                                                duration));
             flight.AppendCallback([&view, restingOrder] { view.SetOrder(restingOrder); });
             flyOut.Insert(time, flight);
             time += CardInterval;
@@ -105,9 +107,10 @@ Tween::Sequence FlyInFromStockStartAnimation::Build(ITableView& tableView)
         {
             continue;
         }
-        turnOver.Insert(time, Engine::Tween::TweenLocalRotate(*_tweens, card->View().LocalTransform(),
-                                                              card->View().GetCardRotationFor(card->Info().IsOpen()),
-                                                              duration, Engine::Tween::RotateMode::Full));
+        turnOver.Insert(
+            time, Engine::Tween::TweenLocalRotate(*_tweens, card->View().LocalTransform(),
+                                                  card->View().GetCardRotationFor(card->Info().IsOpen()),
+                                                  duration, Engine::Tween::RotateMode::Full));
         time += TurnInterval;
     }
     sequence.Append(turnOver);

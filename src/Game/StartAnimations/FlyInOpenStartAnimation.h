@@ -36,7 +36,8 @@ class FlyInOpenStartAnimation final : public IDistributionAnimation
     Async::Task<> Play(ITableView& tableView, Async::CancellationToken token) override;
 
   private:
-    static Async::Task<> Run(FlyInOpenStartAnimation* self, ITableView* tableView, Async::CancellationToken token);
+    static Async::Task<> Run(FlyInOpenStartAnimation* self, ITableView* tableView,
+                             Async::CancellationToken token);
 
     std::shared_ptr<Modules::Audio::Module::IAudioModule> _audioModule;
     std::shared_ptr<Tween::TweenManager> _tweens;

@@ -60,8 +60,9 @@ class DealTest : public testing::Test
 
     StartAnimations::FlyInOpenStartAnimation FlyInOpen()
     {
-        return StartAnimations::FlyInOpenStartAnimation(TestSupport::Borrow<Vantrel::Modules::Audio::Module::IAudioModule>(kit.Audio),
-                                                        TestSupport::Borrow(kit.Tweens));
+        return StartAnimations::FlyInOpenStartAnimation(
+            TestSupport::Borrow<Vantrel::Modules::Audio::Module::IAudioModule>(kit.Audio),
+            TestSupport::Borrow(kit.Tweens));
     }
 
     void Run(float seconds)
@@ -133,8 +134,8 @@ TEST_F(DealTest, CardsFlyFaceDownPileByPileAndTheOpenOnesTurnOverOneByOneWithThe
             dealt += pile->View().AllCards().size();
             for (ICardFacade* card : pile->View().AllCards())
             {
-                closedWhileDealing = closedWhileDealing && (dealtAt.size() == table->Cards().size() ||
-                                                            !card->Info().IsOpen());
+                closedWhileDealing =
+                    closedWhileDealing && (dealtAt.size() == table->Cards().size() || !card->Info().IsOpen());
             }
         }
         while (dealtAt.size() < dealt)

@@ -47,10 +47,7 @@ struct Rig
     TestSupport::RecordingLogger Logger;
     bool Tagged = true;
 
-    std::shared_ptr<Vantrel::Core::Logger::IULogger> Log()
-    {
-        return {std::shared_ptr<void>(), &Logger};
-    }
+    std::shared_ptr<Vantrel::Core::Logger::IULogger> Log() { return {std::shared_ptr<void>(), &Logger}; }
 
     Score::ScoreEffectView& ScoreView()
     {
@@ -124,7 +121,8 @@ TEST(ScorePoolTests, APopupShowsThePointsHalfACardAboveThePointAndGoesBackWhenIt
                           Case{{1.5f, -2.0f, 0.5f}, 25, {1.5f, -1.075f, 0.5f}, "+25"}})
     {
         Rig rig;
-        Score::ScorePool pool(rig.Log(), {[&rig]() -> Score::ScoreEffectView& { return rig.ScoreView(); }, 10});
+        Score::ScorePool pool(rig.Log(),
+                              {[&rig]() -> Score::ScoreEffectView& { return rig.ScoreView(); }, 10});
         pool.Play({c.Point, c.Score});
 
         const auto shown = Active<Score::ScoreEffectView>(rig.Scene);
