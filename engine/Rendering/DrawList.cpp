@@ -40,7 +40,7 @@ void DrawList::BeginItem(std::uint64_t owner, TextureId texture, BlendMode blend
         throw std::logic_error("DrawList::BeginItem while an item is open");
     _open = true;
     DrawItem item;
-    item.Owner = owner;
+    item.Key.Owner = owner;
     item.Texture = texture;
     item.Blend = blend;
     item.FirstIndex = static_cast<std::uint32_t>(_indices.size());
@@ -97,5 +97,14 @@ void DrawList::EndItem()
     const int x1 = static_cast<int>(std::ceil(maxX)) + 1;
     const int y1 = static_cast<int>(std::ceil(maxY)) + 1;
     item.Bounds = {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawList::TagItems(std::size_t first, std::uint32_t view) noexcept
+{
+    for (std::size_t i = first; i < _items.size(); ++i)
+    {
+        _items[i].Key.View = view;
+        _items[i].Key.Part = static_cast<std::uint32_t>(i - first);
+    }
 }
 } // namespace Engine::Rendering

@@ -1,8 +1,10 @@
 #pragma once
 
 // One frame's drawing as a flat list of textured triangles in screen pixels, in the order they are
-// drawn. Each item belongs to one renderer (its owner id) and carries a hash of everything that
-// decides its pixels, so that two frames can be compared item by item to find what changed.
+// drawn. Each item belongs to one renderer (its owner id), seen through one view (a camera), as that
+// renderer's item number Part; together they are its DrawKey, unique within a frame. It carries a
+// hash of everything that decides its pixels, so that two frames can be compared item by item to
+// find what changed.
 
 #include "engine/Rendering/Color.h"
 #include "engine/Rendering/PixelRect.h"
@@ -30,9 +32,29 @@ enum class BlendMode : std::uint8_t
     Opaque
 };
 
-struct DrawItem
+struct DrawKey
 {
     std::uint64_t Owner = 0;
+    std::uint32_t View = 0;
+    std::uint32_t Part = 0;
+
+    friend constexpr bool operator==(const DrawKey&, const DrawKey&) noexcept = default;
+};
+
+struct DrawKeyHash
+{
+    std::size_t operator()(const DrawKey& key) const noexcept
+    {
+        std::uint64_t h = key.Owner * 0x9E3779B97F4A7C15ull;
+        h ^= (static_cast<std::uint64_t>(key.View) << 32 | key.Part) + 0x7F4A7C159E3779B9ull + (h << 6) +
+             (h >> 2);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct DrawItem
+{
+    DrawKey Key;
     TextureId Texture = NoTexture;
     BlendMode Blend = BlendMode::Alpha;
     std::uint32_t FirstIndex = 0;
@@ -52,6 +74,8 @@ class DrawList
     // Corners in the order top-left, top-right, bottom-right, bottom-left of the source region.
     void AddQuad(const Vertex (&corners)[4]);
     void EndItem();
+    // Gives the items from `first` on the view and their part numbers in order (0, 1, ...).
+    void TagItems(std::size_t first, std::uint32_t view) noexcept;
 
     const std::vector<DrawItem>& Items() const noexcept { return _items; }
     const std::vector<Vertex>& Vertices() const noexcept { return _vertices; }

@@ -36,7 +36,7 @@ std::vector<Camera*> SceneRenderer::ScreenCameras()
     return cameras;
 }
 
-void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera, int cameraIndex,
+void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera, std::uint32_t viewIndex,
                           DrawList& list)
 {
     const OrthographicView view = camera.View();
@@ -46,22 +46,16 @@ void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera
         if (!camera.CullingMask().Contains(drawable.ObjectLayer))
             continue;
         const std::size_t before = list.Items().size();
-        const auto base =
-            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(drawable.Target)) * 64u +
-            static_cast<std::uint64_t>(cameraIndex) * 8u;
-        context.Owner = base;
+        context.Owner = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(drawable.Target));
         drawable.Target->AppendDraw(context);
-        // Renderers that add several items get one owner each, in the order they added them.
-        auto& items = const_cast<std::vector<DrawItem>&>(list.Items());
-        for (std::size_t i = before; i < items.size(); ++i)
-            items[i].Owner = base + (i - before);
+        list.TagItems(before, viewIndex);
     }
 }
 
 PixelRect SceneRenderer::Diff(const DrawList& list)
 {
     PixelRect damage;
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, Previous>> current;
+    std::unordered_map<DrawKey, std::pair<std::size_t, Previous>, DrawKeyHash> current;
     current.reserve(list.Items().size());
     // Old positions of the items that stayed the same, in the new order: the ones outside their
     // longest rising run changed places with something and are redrawn.
@@ -69,8 +63,8 @@ PixelRect SceneRenderer::Diff(const DrawList& list)
     for (std::size_t i = 0; i < list.Items().size(); ++i)
     {
         const DrawItem& item = list.Items()[i];
-        current.emplace(item.Owner, std::make_pair(i, Previous{item.Hash, item.Bounds}));
-        const auto old = _previous.find(item.Owner);
+        current.emplace(item.Key, std::make_pair(i, Previous{item.Hash, item.Bounds}));
+        const auto old = _previous.find(item.Key);
         if (old == _previous.end())
             damage = damage.Union(item.Bounds);
         else if (old->second.second.Hash != item.Hash)
@@ -133,7 +127,7 @@ bool SceneRenderer::RenderFrame()
 
     _list.Clear();
     for (std::size_t i = 0; i < cameras.size(); ++i)
-        Build(drawables, *cameras[i], static_cast<int>(i), _list);
+        Build(drawables, *cameras[i], static_cast<std::uint32_t>(i), _list);
 
     const PixelRect full{0, 0, screen.W, screen.H};
     PixelRect damage = Diff(_list);
@@ -205,7 +199,7 @@ void SceneRenderer::RenderCamera(Camera& camera)
     const std::vector<Drawable> drawables = CollectDrawables(_scene, _layers);
     DrawList list;
     const TextureId target = camera.TargetTexture();
-    Build(drawables, camera, 7, list);
+    Build(drawables, camera, 0, list);
     const PixelSize size = camera.PixelSizeOf();
     _device.Draw(target, list, {0, 0, size.W, size.H}, camera.BackgroundColor());
     ++_graphicsRevision;

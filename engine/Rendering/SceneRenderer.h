@@ -82,7 +82,8 @@ class SceneRenderer final : public IGraphics
         PixelRect Bounds;
     };
 
-    void Build(const std::vector<Drawable>& drawables, Camera& camera, int cameraIndex, DrawList& list);
+    void Build(const std::vector<Drawable>& drawables, Camera& camera, std::uint32_t viewIndex,
+               DrawList& list);
     PixelRect Diff(const DrawList& list);
 
     Scene::Scene& _scene;
@@ -95,8 +96,7 @@ class SceneRenderer final : public IGraphics
     std::uint64_t _drawnGraphicsRevision = 0;
     bool _invalid = true;
     DrawList _list;
-    std::vector<std::uint64_t> _previousOwners;
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, Previous>> _previous;
+    std::unordered_map<DrawKey, std::pair<std::size_t, Previous>, DrawKeyHash> _previous;
     FrameStats _lastFrame;
 
     std::multimap<std::pair<int, int>, TextureId> _freeTemporaries;

@@ -4,6 +4,7 @@
 #include "engine/Rendering/SortingGroup.h"
 #include "engine/Rendering/SortingLayers.h"
 #include "engine/Rendering/SpriteAtlas.h"
+#include "engine/Rendering/SpriteMesh.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
@@ -139,6 +140,40 @@ TEST_F(SceneRendererTest, DrawsOnlyWhenSomethingChangedAndOnlyTheDamagedRectangl
     red.SetSortingOrder(1);
     ASSERT_TRUE(_renderer.RenderFrame());
     EXPECT_TRUE(Near(At(25, 32), Red));
+}
+
+// Nine small red squares: the first at x -2.6, the other eight side by side from x 0.2.
+class NineSquares final : public Renderer
+{
+  public:
+    void AppendDraw(RenderContext& context) override
+    {
+        const Affine2 map = context.WorldToScreen * WorldAffine(GetTransform());
+        for (int i = 0; i < 9; ++i)
+        {
+            const float x = i == 0 ? -2.6f : 0.2f + 0.3f * static_cast<float>(i - 1);
+            AppendRect(context.List, context.Owner, NoTexture, x, -0.1f, x + 0.2f, 0.1f, map,
+                       Color{1.0f, 0.0f, 0.0f, 1.0f});
+        }
+    }
+};
+
+TEST_F(SceneRendererTest, ARendererWithManyItemsSeenByTwoCamerasKeepsTheirItemsApart)
+{
+    _scene.CreateObject("Squares").AddComponent<NineSquares>();
+    // A second screen camera, 1.5 units higher: it draws the squares again 15 pixels lower.
+    Scene::GameObject& second = _scene.CreateObject("Second camera");
+    second.GetTransform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    auto& camera = second.AddComponent<Camera>(_screen, 3.2f);
+    camera.SetDepth(1);
+    ASSERT_TRUE(Near(At(7, 32), Red));
+    ASSERT_TRUE(Near(At(7, 47), Red));
+
+    // Without the second camera its squares vanish, the first of them too.
+    camera.SetEnabled(false);
+    EXPECT_TRUE(Near(At(7, 47), Black));
+    EXPECT_TRUE(Near(At(35, 47), Black));
+    EXPECT_TRUE(Near(At(7, 32), Red));
 }
 
 TEST_F(SceneRendererTest, CullingMaskLeavesOtherLayersToOtherCameras)
