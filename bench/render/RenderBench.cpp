@@ -70,10 +70,15 @@ void BM_ExampleFrameFullRedraw(benchmark::State& state)
     state.counters["items"] = fixture.Renderer->LastFrame().Items;
 }
 
-void AllocationsPerFrame(benchmark::State& state, long long before)
+// Heap allocations a frame, and the items the last frame drew into its damage.
+void FrameCounters(benchmark::State& state, long long allocationsBefore,
+                   const Rendering::SceneRenderer& renderer)
 {
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(AllocationCounter::Count() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["items_drawn"] = renderer.LastFrame().Device.ItemsDrawn;
+    state.counters["damage_pixels"] = renderer.LastFrame().Damage.W * renderer.LastFrame().Damage.H;
 }
 
 // A face-down card low in its pile slides to and fro below the cards above it.
@@ -90,9 +95,7 @@ void BM_ExampleFrameCardDragged(benchmark::State& state)
         card.SetLocalPosition({-1.6f + x, 0.0f, 0.0f});
         fixture.Renderer->RenderFrame();
     }
-    AllocationsPerFrame(state, before);
-    state.counters["damage_pixels"] =
-        fixture.Renderer->LastFrame().Damage.W * fixture.Renderer->LastFrame().Damage.H;
+    FrameCounters(state, before, *fixture.Renderer);
 }
 
 // The top card of the last tableau pile, lifted above everything as a drag lifts it, crosses the
@@ -112,9 +115,7 @@ void BM_ExampleFrameFaceUpCardDragged(benchmark::State& state)
         card.GetTransform().SetLocalPosition({start.x - t, start.y + 0.31f * t, 0.0f});
         fixture.Renderer->RenderFrame();
     }
-    AllocationsPerFrame(state, before);
-    state.counters["damage_pixels"] =
-        fixture.Renderer->LastFrame().Damage.W * fixture.Renderer->LastFrame().Damage.H;
+    FrameCounters(state, before, *fixture.Renderer);
 }
 
 // One whole loop frame while the burst over the foundation flies: it is played again whenever it
@@ -140,9 +141,7 @@ void BM_ExampleFrameParticleBurst(benchmark::State& state)
             burst.Play();
         loop.Step(1.0 / 60.0);
     }
-    AllocationsPerFrame(state, before);
-    state.counters["damage_pixels"] =
-        fixture.Renderer->LastFrame().Damage.W * fixture.Renderer->LastFrame().Damage.H;
+    FrameCounters(state, before, *fixture.Renderer);
 }
 
 void BM_ExampleFrameAtRest(benchmark::State& state)

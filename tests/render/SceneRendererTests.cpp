@@ -11,7 +11,9 @@
 #include "engine/backends/sdl/SdlSession.h"
 #include "support/TestAtlas.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace Engine;
 using namespace Engine::Rendering;
@@ -175,6 +177,56 @@ TEST_F(SceneRendererTest, ARendererWithManyItemsSeenByTwoCamerasKeepsTheirItemsA
     EXPECT_TRUE(Near(At(35, 47), Black));
     EXPECT_TRUE(Near(At(7, 32), Red));
 }
+
+// A red and a blue square in one place, blue above; each case changes one thing after the first
+// frame that puts red on top (the drawing order is kept between frames, so it must notice).
+struct OrderCase
+{
+    const char* Name;
+    std::function<void(SpriteRenderer& red, SpriteRenderer& blue, SortingLayers& layers, Camera& camera)>
+        Change;
+};
+
+class DrawingOrderChange : public SceneRendererTest, public testing::WithParamInterface<OrderCase>
+{
+};
+
+TEST_P(DrawingOrderChange, IsSeenInTheNextFrame)
+{
+    auto& red = Sprite("Red", nullptr, 0);
+    auto& blue = Sprite("Blue", nullptr, 1);
+    // A layer id that does not exist yet counts as the default layer.
+    red.SetSortingLayerId(1);
+    Camera& camera = *_scene.Roots()[0]->GetComponent<Camera>();
+    ASSERT_TRUE(Near(At(32, 32), Blue));
+
+    GetParam().Change(red, blue, _layers, camera);
+
+    EXPECT_TRUE(Near(At(32, 32), Red));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingOrderChange,
+    testing::Values(
+        OrderCase{"RendererOrder", [](auto& red, auto&, auto&, auto&) { red.SetSortingOrder(2); }},
+        OrderCase{"ObjectDeactivated",
+                  [](auto&, auto& blue, auto&, auto&) { blue.GetGameObject().SetActive(false); }},
+        OrderCase{"RendererDisabled", [](auto&, auto& blue, auto&, auto&) { blue.SetEnabled(false); }},
+        OrderCase{"ObjectMovedToACulledLayer",
+                  [](auto&, auto& blue, auto&, auto& camera)
+                  {
+                      camera.SetCullingMask(Scene::LayerMask::Everything().Without(8));
+                      blue.GetGameObject().SetLayer(8);
+                  }},
+        OrderCase{"SortingLayerAdded", [](auto&, auto&, auto& layers, auto&) { layers.Add("Above"); }},
+        OrderCase{"RendererDestroyed",
+                  [](auto&, auto& blue, auto&, auto&)
+                  {
+                      Scene::Scene& scene = blue.GetGameObject().GetScene();
+                      scene.Destroy(blue);
+                      scene.FlushDestroyed();
+                  }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SceneRendererTest, CullingMaskLeavesOtherLayersToOtherCameras)
 {
