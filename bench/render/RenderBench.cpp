@@ -45,11 +45,13 @@ struct Fixture
     Examples::TableExample Table;
     std::unique_ptr<Rendering::SceneRenderer> Renderer;
 
-    Fixture()
+    // Drags and bursts happen on the table without the popup (scripts/bench-render drags with
+    // --no-popup too); the whole-frame figures keep it.
+    explicit Fixture(bool withPopup = true)
     {
         Screen.SetSize(1280, 720);
         auto& camera = World.CreateObject("Main Camera").AddComponent<Rendering::Camera>(Screen);
-        Table = Examples::BuildTableExample(World, Atlas, Layers, camera, Animation);
+        Table = Examples::BuildTableExample(World, Atlas, Layers, camera, Animation, withPopup);
         Renderer = std::make_unique<Rendering::SceneRenderer>(World, *Device, Layers, &Text);
     }
 };
@@ -67,6 +69,7 @@ void BM_ExampleFrameFullRedraw(benchmark::State& state)
     }
     state.counters["texture_switches"] = switches;
     state.counters["batches"] = batches;
+    state.counters["copies"] = fixture.Renderer->LastFrame().Device.Copies;
     state.counters["items"] = fixture.Renderer->LastFrame().Items;
 }
 
@@ -78,13 +81,15 @@ void FrameCounters(benchmark::State& state, long long allocationsBefore,
         benchmark::Counter(static_cast<double>(AllocationCounter::Count() - allocationsBefore),
                            benchmark::Counter::kAvgIterations);
     state.counters["items_drawn"] = renderer.LastFrame().Device.ItemsDrawn;
+    state.counters["copies"] = renderer.LastFrame().Device.Copies;
+    state.counters["batches"] = renderer.LastFrame().Device.Batches;
     state.counters["damage_pixels"] = renderer.LastFrame().Damage.W * renderer.LastFrame().Damage.H;
 }
 
 // A face-down card low in its pile slides to and fro below the cards above it.
 void BM_ExampleFrameCardDragged(benchmark::State& state)
 {
-    Fixture fixture;
+    Fixture fixture(false);
     fixture.Renderer->RenderFrame();
     Scene::Transform& card = fixture.Table.Cards[6]->GetTransform();
     float x = 0.0f;
@@ -102,7 +107,7 @@ void BM_ExampleFrameCardDragged(benchmark::State& state)
 // table at fractional pixel positions (a pointer's path at 60 frames a second).
 void BM_ExampleFrameFaceUpCardDragged(benchmark::State& state)
 {
-    Fixture fixture;
+    Fixture fixture(false);
     Scene::GameObject& card = *fixture.Table.Cards[27];
     card.GetComponent<Rendering::SortingGroup>()->SetSortingOrder(100);
     fixture.Renderer->RenderFrame();
@@ -122,7 +127,7 @@ void BM_ExampleFrameFaceUpCardDragged(benchmark::State& state)
 // has died out.
 void BM_ExampleFrameParticleBurst(benchmark::State& state)
 {
-    Fixture fixture;
+    Fixture fixture(false);
     Core::ManualClock clock;
     Core::Loop loop(fixture.World, &clock);
     loop.SetAnimatorDriver(

@@ -25,6 +25,20 @@ template <typename T> std::uint64_t Mix(std::uint64_t hash, const T& value)
 }
 } // namespace
 
+std::optional<UprightQuad> AsUpright(const Vertex& tl, const Vertex& tr, const Vertex& br,
+                                     const Vertex& bl) noexcept
+{
+    // Exact comparisons: a rectangle off by any amount is drawn as triangles, as it is projected.
+    const bool square =
+        tl.Y == tr.Y && bl.Y == br.Y && tl.X == bl.X && tr.X == br.X && tl.X < tr.X && tl.Y < bl.Y;
+    const bool texture =
+        tl.U == bl.U && tr.U == br.U && tl.V == tr.V && bl.V == br.V && tl.U < tr.U && tl.V < bl.V;
+    const bool tint = tl.Tint == tr.Tint && tl.Tint == br.Tint && tl.Tint == bl.Tint;
+    if (!square || !texture || !tint)
+        return std::nullopt;
+    return UprightQuad{tl.X, tl.Y, tr.X - tl.X, bl.Y - tl.Y, tl.U, tl.V, br.U, br.V, tl.Tint};
+}
+
 void DrawList::Clear()
 {
     _items.clear();
@@ -47,12 +61,14 @@ void DrawList::BeginItem(std::uint64_t owner, TextureId texture, BlendMode blend
     _items.push_back(item);
     _itemFirstVertex = static_cast<std::uint32_t>(_vertices.size());
     _contentVersion = contentVersion;
+    _itemUpright = texture != NoTexture;
 }
 
 void DrawList::AddQuad(const Vertex (&corners)[4])
 {
     if (!_open)
         throw std::logic_error("DrawList::AddQuad outside an item");
+    _itemUpright = _itemUpright && AsUpright(corners[0], corners[1], corners[2], corners[3]).has_value();
     const int base = static_cast<int>(_vertices.size());
     _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
     for (int index : {0, 1, 2, 0, 2, 3})
@@ -91,6 +107,7 @@ void DrawList::EndItem()
         hash = Mix(hash, v.V);
     }
     item.Hash = hash;
+    item.Upright = _itemUpright;
     // One pixel of margin: the rasteriser may touch the pixel a fractional edge falls in.
     const int x0 = static_cast<int>(std::floor(minX)) - 1;
     const int y0 = static_cast<int>(std::floor(minY)) - 1;

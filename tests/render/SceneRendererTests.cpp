@@ -76,6 +76,35 @@ TEST_F(SceneRendererTest, CardTurnedAboutYShowsItsFaceNarrowedThenItsBack)
     }
 }
 
+TEST_F(SceneRendererTest, OnlyACardTurnedOutOfUprightIsDrawnAsTriangles)
+{
+    Scene::GameObject& card = _scene.CreateObject("Card");
+    card.GetTransform().SetLocalScale({4.0f, 4.0f, 1.0f});
+    card.GetTransform().SetLocalPosition({0.33f, -0.21f, 0.0f});
+    Scene::GameObject& face = _scene.CreateObject("Face", &card.GetTransform());
+    Sprite("Red", &face.GetTransform());
+    Sprite("Card_Back", &face.GetTransform()).GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    struct Case
+    {
+        float Turn; // about y
+        float Tilt; // about z
+        int Copies;
+        int Batches;
+    };
+    // Face up; face down (the back, turned twice over, is upright again); half turned, which only
+    // narrows it; half turned and tilted, as a card in flight.
+    for (const Case& c : {Case{0.0f, 0.0f, 1, 0}, Case{180.0f, 0.0f, 1, 0}, Case{60.0f, 0.0f, 1, 0},
+                          Case{60.0f, -5.0f, 0, 1}})
+    {
+        card.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, c.Tilt});
+        face.GetTransform().SetLocalEulerAngles({0.0f, c.Turn, 0.0f});
+        _renderer.Invalidate();
+        ASSERT_TRUE(_renderer.RenderFrame());
+        EXPECT_EQ(_renderer.LastFrame().Device.Copies, c.Copies) << "turn " << c.Turn << " tilt " << c.Tilt;
+        EXPECT_EQ(_renderer.LastFrame().Device.Batches, c.Batches) << "turn " << c.Turn << " tilt " << c.Tilt;
+    }
+}
+
 TEST_F(SceneRendererTest, SortingGroupsKeepACardsRenderersTogetherAboveALowerGroup)
 {
     struct Case
