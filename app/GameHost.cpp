@@ -123,6 +123,7 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .WallClock = _wallClock,
                                                   .Resources = &_resources,
                                                   .Application = &_application,
+                                                  .CardAtlas = options.CardAtlas,
                                               });
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)

@@ -12,6 +12,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/Rendering/SortingLayers.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
@@ -61,6 +62,9 @@ struct GameHostOptions
     const Engine::Core::IClock* Clock = nullptr;
     Engine::Core::IWallClock* WallClock = nullptr;
     Engine::Platform::Application::Settings Application;
+    // The card sprites the card skin is assembled from (none: no card skin is bound). It must
+    // outlive the host.
+    const Engine::Rendering::SpriteAtlas* CardAtlas = nullptr;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };

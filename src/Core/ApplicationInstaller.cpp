@@ -4,6 +4,7 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
+#include "Game/Cards/Skin/CardSkin.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/ResourceLayoutResources.h"
@@ -16,6 +17,7 @@
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
@@ -65,19 +67,31 @@ void ApplicationInstaller::InstallBindings()
     {
         BindMatchServices(container);
     }
-    // The game's command factory and card skin are bound here as their subsystems join the
-    // container.
+    BindCardSkin(container);
+    // The game's command factory is bound here as its subsystem joins the container.
 }
 
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
 {
     container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
+    BindBorrowed(container, &_engine.Tweens);
     BindBorrowed(container, &_engine.Input);
     BindBorrowed(container, _engine.Log);
     BindBorrowed(container, _engine.Prefs);
     BindBorrowed(container, _engine.WallClock);
     BindBorrowed(container, _engine.Resources);
     BindBorrowed(container, _engine.Application);
+}
+
+void ApplicationInstaller::BindCardSkin(Di::DiContainer& container)
+{
+    if (_engine.CardAtlas == nullptr || _engine.Log == nullptr)
+    {
+        return;
+    }
+    // Made now: an atlas that cannot dress every card stops the start-up here.
+    container.Bind<Game::Cards::Skin::ICardSkin>().FromInstance(
+        std::make_shared<Game::Cards::Skin::CardSkin>(_engine.CardAtlas->Sprites(), *_engine.Log));
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
