@@ -4,6 +4,7 @@
 #include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
 #include "Core/DynamicInstaller.h"
+#include "Core/Logger/NativeLogLevel.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
 #include "Extensions/BackButtonUtility.h"
@@ -125,6 +126,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Application = &_application,
                                                   .CardAtlas = options.CardAtlas,
                                               });
+    _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
+        std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)
     {
@@ -137,6 +140,7 @@ void GameHost::Start(const GameHostOptions& options)
     _lateTickable = _loop.AddLateTickable([this] { _container.LateTick(); });
     _initialized = true;
     _container.Initialize();
+    _prefs.SaveOnPauseAndQuit(_application);
 
     std::shared_ptr<Vantrel::Core::Logger::IULogger> logger =
         Vantrel::Core::Logger::ULoggerFactory::Create("UnobservedError");
@@ -165,6 +169,7 @@ void GameHost::Shutdown()
         return;
     }
     _running = false;
+    _application.Quit();
     _tickable.Dispose();
     _lateTickable.Dispose();
     _raycasterRegistration.Dispose();
