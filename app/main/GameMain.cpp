@@ -15,7 +15,11 @@
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
 #include "app/Scene/GameScene.h"
+#include "app/Scene/TableAtlases.h"
+#include "engine/Diagnostics/EngineLog.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdl/SdlMessageBox.h"
+#include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlSession.h"
 
 #include <charconv>
@@ -139,8 +143,15 @@ int main(int argc, char** argv)
         App::GameHostOptions hostOptions;
         hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
+        const App::Scene::TableAtlases atlases =
+            App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, backend->RenderDevice());
+        hostOptions.CardAtlas = &atlases.Cards;
+        // The quit dialog is a message box over the window, modal as on the phone.
+        Engine::Diagnostics::EngineLog dialogLog;
+        Engine::Backends::Sdl::SdlMessageBox dialogs(dialogLog, backend->Device().Window());
+        hostOptions.Dialogs = &dialogs;
         App::GameHost host(std::move(hostOptions), *backend);
-        App::Scene::GameScene scene(host);
+        App::Scene::GameScene scene(host, atlases.Piles);
         host.Run();
         return ExitQuit;
     }
