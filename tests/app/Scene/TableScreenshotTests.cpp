@@ -1,10 +1,5 @@
-#include "Game/CardAnimations/CardShakeAnimation.h"
-#include "Game/CardAnimations/DeskPileCardAnimation.h"
-#include "Game/CardAnimations/FoundationPileCardAnimation.h"
-#include "Game/CardAnimations/SelectionPileCardAnimation.h"
-#include "Game/CardAnimations/StockPileCardAnimation.h"
-#include "Game/CardAnimations/WastePileCardAnimation.h"
 #include "Game/Cards/CardPool.h"
+#include "Game/DI/AnimationsInstaller.h"
 #include "Game/Constants/CardConstants.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/RawLayout.h"
@@ -180,7 +175,6 @@ class TableScreenshot
 
     void Bind(Di::DiContainer& container)
     {
-        using namespace CardAnimations;
         // The root binds the real modules too: these serve the table's views in their place.
         container.Bind<Vantrel::Modules::Audio::Module::IAudioModule>()
             .FromInstance(TestSupport::Borrow(Audio))
@@ -190,27 +184,7 @@ class TableScreenshot
             .WhenInjectedInto<Piles::FoundationPileView>();
         container.Bind<VFX::Score::IScoreAnimation, VFX::Foundation::IFoundationAnimation>().FromInstance(
             TestSupport::Borrow(_effects));
-        container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
-        container.Bind<IPileCardAnimation>()
-            .To<StockPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::StockPileView>();
-        container.Bind<IPileCardAnimation>()
-            .To<WastePileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::WastePileView>();
-        container.Bind<IPileCardAnimation>()
-            .To<SelectionPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::SelectionPile>();
-        container.Bind<IPileCardAnimation>()
-            .To<DeskPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::DeskPileView>();
-        container.Bind<IPileCardAnimation>()
-            .To<FoundationPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::FoundationPileView>();
+        Vantrel::Game::DI::AnimationsInstaller::Install(container);
     }
 
     Engine::Backends::Sdl::SdlBackend _backend;
