@@ -1,6 +1,6 @@
 #include "Game/Cards/CardPool.h"
-#include "Game/DI/AnimationsInstaller.h"
 #include "Game/Constants/CardConstants.h"
+#include "Game/DI/AnimationsInstaller.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/RawLayout.h"
 #include "Game/Piles/DeskPileView.h"
