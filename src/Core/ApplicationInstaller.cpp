@@ -64,8 +64,8 @@ void ApplicationInstaller::InstallBindings()
         .AsSingle()
         .CopyIntoAllSubContainers();
     container.Bind<DI::ILifeTimeTypesProvider>()
-        .FromMethod([root = &container](const Di::InjectContext&)
-                    { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
+        .To<DI::LifeTimeTypesProvider>()
+        .WithArguments(&container)
         .AsSingle();
     // Each copy makes its commands with the type factory of its own container.
     container.Bind<Game::ICommandFactory>().To<Game::CommandFactory>().AsSingle().CopyIntoAllSubContainers();
