@@ -73,6 +73,8 @@ void ApplicationInstaller::InstallBindings()
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
 {
     container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
+    container.Bind<Engine::Core::IFrameWakes>().FromInstance(
+        Borrowed(static_cast<Engine::Core::IFrameWakes&>(_engine.Loop)));
     BindBorrowed(container, &_engine.Input);
     BindBorrowed(container, _engine.Log);
     BindBorrowed(container, _engine.Prefs);

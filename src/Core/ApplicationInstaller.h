@@ -8,7 +8,8 @@
 // route pause and focus listeners to it), sets the engine-wide settings (60 frames a second, room
 // for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
 //   - the type factory (copied into every module) and the lifetime-types provider;
-//   - the engine's services the modules resolve: the frame clocks and the input state (always),
+//   - the engine's services the modules resolve: the frame clocks, the loop's frame wakes and the
+//     input state (always),
 //     the engine log, the preferences store, the wall clock, the resource store and the
 //     application (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with

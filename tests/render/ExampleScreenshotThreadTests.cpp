@@ -20,8 +20,8 @@ Image Shoot(const std::string& name, const std::string& extra)
 {
     const auto file = TestSupport::OutputFolder() / name;
     std::filesystem::remove(file);
-    const std::string command =
-        Example.string() + " --offscreen --frames 18 --screenshot " + file.string() + " " + extra;
+    const std::string command = Example.string() + " --offscreen --frames 18 --screenshot " + file.string() +
+                                " --data " + (TestSupport::OutputFolder() / "data").string() + " " + extra;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
