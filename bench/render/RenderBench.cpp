@@ -9,13 +9,14 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlSession.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 using namespace Engine;
 
@@ -25,7 +26,7 @@ const std::filesystem::path Resources = std::filesystem::path(VANTREL_BINARY_DIR
 
 struct Fixture
 {
-    Backends::Sdl::SdlSession Session{{.Offscreen = true, .Audio = false}};
+    Backends::Sdl::SdlSession Session{{.Offscreen = true}};
     std::unique_ptr<Backends::Sdl::SdlRenderDevice> Device =
         Backends::Sdl::SdlRenderDevice::CreateOffscreen({1280, 720});
     Backends::Sdl::SdlTextRasterizer Text;
@@ -110,13 +111,32 @@ void BM_ExampleLoopFrameAtRest(benchmark::State& state)
     state.counters["drawn"] = fixture.Renderer->LastFrame().Drawn ? 1 : 0;
 }
 
+// What a clock label costs to rasterise when its text changes, as it does every second.
+void BM_ClockLabelRasterised(benchmark::State& state)
+{
+    Backends::Sdl::SdlSession session{{.Offscreen = true}};
+    Backends::Sdl::SdlTextRasterizer text;
+    int seconds = 0;
+    for (auto _ : state)
+    {
+        char label[8];
+        std::snprintf(label, sizeof label, "%02d:%02d", seconds / 60 % 60, seconds % 60);
+        ++seconds;
+        benchmark::DoNotOptimize(text.Render({{label}}, 36.0f, Rendering::TextAlignment::Center));
+    }
+}
+
 // The floor: the same 52 card backgrounds drawn with SDL_RenderCopy from the atlas texture.
 void BM_Bare52Sprites(benchmark::State& state)
 {
-    Backends::Sdl::SdlSession session{{.Offscreen = true, .Audio = false}};
+    Backends::Sdl::SdlSession session{{.Offscreen = true}};
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* atlas = IMG_LoadTexture(renderer, (Resources / "Cards/card_atlas.png").string().c_str());
+    Rendering::Image picture = Backends::Sdl::LoadImageFile(Resources / "Cards/card_atlas.png");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.Data(), picture.Width(), picture.Height(), 32, picture.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
     const SDL_Rect source{0, 0, 200, 296};
     for (auto _ : state)
     {
@@ -140,6 +160,7 @@ BENCHMARK(BM_Bare52Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleFrameCardDragged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleLoopFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockLabelRasterised)->Unit(benchmark::kMicrosecond);
 
 // Prints the ratio of the layer's full frame to the bare floor after both ran.
 int main(int argc, char** argv)

@@ -1,9 +1,10 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
 #include "engine/Audio/IAudioDevice.h"
+#include "engine/Audio/NullAudioDevice.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
-#include "engine/backends/sdl/SdlAudioDevice.h"
+#include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/backends/sdl/SdlEventPump.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
@@ -60,10 +61,11 @@ bool SdlBackend::SignalWatch::Take() noexcept
 }
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
-    : _session({.Offscreen = options.Offscreen, .Audio = options.Audio}),
+    : _session({.Offscreen = options.Offscreen}),
       _device(options.Offscreen ? SdlRenderDevice::CreateOffscreen(options.Size)
                                 : SdlRenderDevice::CreateWindowed(options.Title, options.Size)),
-      _text(std::make_unique<SdlTextRasterizer>()), _audio(CreateAudioDevice(_session)),
+      _text(std::make_unique<SdlTextRasterizer>()),
+      _audio(options.Audio ? CreateAudioDevice() : std::make_unique<Audio::NullAudioDevice>()),
       _wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     if (_wake < 0)

@@ -9,7 +9,8 @@
 
 // The desktop backend on SDL2: a resizable window drawn by the software renderer (or an offscreen
 // surface, for tests and benchmarks, with SDL's dummy video and audio drivers), text in the DejaVu
-// faces, and sound through the sound card when one opens (else nowhere). Its pump turns the
+// faces, and sound through the sound card while something plays (else nowhere; nothing of it starts
+// before the first sound). Its pump turns the
 // window's events into input, the close button and SIGINT or SIGTERM into the application's quit,
 // and resizes and exposures into the host's callbacks. Its wait sleeps on the display connection,
 // an eventfd that Wake writes, and a signalfd: while the backend lives SIGINT and SIGTERM are
@@ -27,6 +28,7 @@ struct SdlBackendOptions
     std::string Title = "Tavik";
     Rendering::PixelSize Size{1280, 720};
     bool Offscreen = false;
+    // False: sound goes nowhere (a NullAudioDevice).
     bool Audio = true;
 };
 

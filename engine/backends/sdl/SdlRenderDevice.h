@@ -62,6 +62,7 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
     };
 
     SdlRenderDevice(SDL_Window* window, Rendering::PixelSize size);
+    static void Upload(SDL_Texture* texture, const Rendering::Image& pixels);
     const TextureEntry& Entry(Rendering::TextureId texture) const;
     Rendering::TextureId Adopt(SDL_Texture* texture, Rendering::PixelSize size, bool isTarget);
     SDL_Texture* TargetTexture(Rendering::TextureId target);

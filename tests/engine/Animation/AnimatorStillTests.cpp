@@ -20,7 +20,8 @@ constexpr float Never = std::numeric_limits<float>::infinity();
 AnimationClip Clip(float duration, bool loop, AnimatedProperty property, std::vector<Keyframe> keys,
                    CurveInterpolation interpolation = CurveInterpolation::Linear)
 {
-    return AnimationClip{"clip", duration, loop, {{"", property, AnimationCurve(std::move(keys), interpolation)}}};
+    return AnimationClip{
+        "clip", duration, loop, {{"", property, AnimationCurve(std::move(keys), interpolation)}}};
 }
 
 AnimatorController OneState(AnimationClip clip)
@@ -76,7 +77,8 @@ TEST_P(AnimatorStill, SaysWhenItNextChanges)
 // Scale 1 -> 1.2 -> 1 in the first half second, then still until the clip starts over at 2 s.
 AnimationClip Attention()
 {
-    return Clip(2.0f, true, AnimatedProperty::LocalScaleX, {{0.0f, 1.0f}, {0.25f, 1.2f}, {0.5f, 1.0f}, {2.0f, 1.0f}});
+    return Clip(2.0f, true, AnimatedProperty::LocalScaleX,
+                {{0.0f, 1.0f}, {0.25f, 1.2f}, {0.5f, 1.0f}, {2.0f, 1.0f}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,28 +87,63 @@ INSTANTIATE_TEST_SUITE_P(
         StillCase{"TheDefaultStateIsStillToEnter", [] { return OneState(Attention()); }, 0, {}, 0.0f},
         StillCase{"ALoopingEffectMoves", [] { return OneState(Attention()); }, 2, {}, 0.0f},
         StillCase{"ALoopingEffectPausesBetweenPlays", [] { return OneState(Attention()); }, 5, {}, 1.375f},
-        StillCase{"AClipThatDoesNotLoopHoldsStillAtItsEnd",
-                  [] { return OneState(Clip(0.5f, false, AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.5f, 1.0f}})); }, 5,
-                  {}, Never},
+        StillCase{
+            "AClipThatDoesNotLoopHoldsStillAtItsEnd",
+            [] {
+                return OneState(Clip(0.5f, false, AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.5f, 1.0f}}));
+            },
+            5,
+            {},
+            Never},
         StillCase{"ASteppedValueHoldsUntilItsNextKey",
-                  [] { return OneState(Clip(2.0f, false, AnimatedProperty::Active, {{0.0f, 0.0f}, {0.75f, 1.0f}, {2.0f, 1.0f}})); },
-                  2, {}, 0.5f},
-        StillCase{"BeforeTheFirstKey",
-                  [] { return OneState(Clip(2.0f, false, AnimatedProperty::Alpha, {{1.0f, 0.0f}, {1.5f, 1.0f}})); }, 2,
-                  {}, 0.75f},
+                  []
+                  {
+                      return OneState(Clip(2.0f, false, AnimatedProperty::Active,
+                                           {{0.0f, 0.0f}, {0.75f, 1.0f}, {2.0f, 1.0f}}));
+                  },
+                  2,
+                  {},
+                  0.5f},
+        StillCase{
+            "BeforeTheFirstKey",
+            [] {
+                return OneState(Clip(2.0f, false, AnimatedProperty::Alpha, {{1.0f, 0.0f}, {1.5f, 1.0f}}));
+            },
+            2,
+            {},
+            0.75f},
         StillCase{"ATransitionAtItsExitTime", [] { return ExitAt(0.75f, false); }, 2, {}, 0.5f},
-        StillCase{"ATransitionAtItsExitTimeAtDoubleSpeed", [] { return ExitAt(0.75f, false, 2.0f); }, 2, {}, 0.125f},
+        StillCase{"ATransitionAtItsExitTimeAtDoubleSpeed",
+                  [] { return ExitAt(0.75f, false, 2.0f); },
+                  2,
+                  {},
+                  0.125f},
         StillCase{"AStateThatEndsWithoutATransition", [] { return ExitAt(0.75f, true); }, 2, {}, 0.75f},
-        StillCase{"NothingAfterTheEndWhileTheConditionDoesNotHold", [] { return ExitAt(-1.0f, true); }, 10, {},
+        StillCase{"NothingAfterTheEndWhileTheConditionDoesNotHold",
+                  [] { return ExitAt(-1.0f, true); },
+                  10,
+                  {},
                   Never},
         StillCase{"AConditionThatHoldsNow", [] { return ExitAt(-1.0f, true); }, 10,
-                  [](AnimatorStateMachine& machine) { machine.Parameters().SetBool(StringToHash("Go"), true); }, 0.0f},
+                  [](AnimatorStateMachine& machine)
+                  { machine.Parameters().SetBool(StringToHash("Go"), true); },
+                  0.0f},
         StillCase{"ACrossFade",
                   []
                   {
-                      return AnimatorControllerBuilder("c").Layer("Base").State("A").Length(1.0f).State("B").Transition("A", "B").ExitTime(0.25f).Duration(0.5f).Build();
+                      return AnimatorControllerBuilder("c")
+                          .Layer("Base")
+                          .State("A")
+                          .Length(1.0f)
+                          .State("B")
+                          .Transition("A", "B")
+                          .ExitTime(0.25f)
+                          .Duration(0.5f)
+                          .Build();
                   },
-                  3, {}, 0.0f}),
+                  3,
+                  {},
+                  0.0f}),
     [](const testing::TestParamInfo<StillCase>& info) { return info.param.Name; });
 
 struct Rig

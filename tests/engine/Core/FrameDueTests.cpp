@@ -144,8 +144,8 @@ TEST(LoopRun, SleepsUntilTheNextDueFrameAndEndsWhenNothingCanCome)
     world.Frames.Run(world.Backend);
 
     const double margin = Loop::WakeMargin;
-    EXPECT_THAT(world.FrameTimes, ElementsAre(0.0, DoubleNear(1.0 + margin, 1e-9),
-                                              DoubleNear(3.5 + 2 * margin, 1e-9)));
+    EXPECT_THAT(world.FrameTimes,
+                ElementsAre(0.0, DoubleNear(1.0 + margin, 1e-9), DoubleNear(3.5 + 2 * margin, 1e-9)));
     EXPECT_EQ(ends, (std::vector<double>{world.FrameTimes[1], world.FrameTimes[2]}));
     EXPECT_NEAR(world.Frames.GetTime().RealtimeSinceStartup(), world.FrameTimes[2], 1e-9)
         << "each frame after a sleep counts the time that passed";
@@ -155,7 +155,8 @@ TEST(LoopRun, FramesDueAtOnceRunAtTheTargetFrameRate)
 {
     RunWorld world;
     // Moves in its first five frames.
-    world.Sources.push_back(world.Frames.AddWakeSource([&] { return world.FrameTimes.size() < 5 ? 0.0 : Never; }));
+    world.Sources.push_back(
+        world.Frames.AddWakeSource([&] { return world.FrameTimes.size() < 5 ? 0.0 : Never; }));
 
     world.Frames.Run(world.Backend);
 
@@ -171,8 +172,8 @@ TEST(LoopRun, WorkPostedWhileItSleepsRunsInTheNextFrame)
     RunWorld world;
     int ran = 0;
     std::vector<double> ranAt;
-    world.Backend.ArriveAt(4.0,
-                           [&] { world.Frames.Scheduler().Post([&] { ranAt.push_back(world.Clock.NowSeconds()); }); });
+    world.Backend.ArriveAt(
+        4.0, [&] { world.Frames.Scheduler().Post([&] { ranAt.push_back(world.Clock.NowSeconds()); }); });
     // A distant delay: the loop would otherwise sleep until it.
     Async::Delay(30.0, {}, Async::TimeKind::Real).Forget();
 
@@ -221,7 +222,10 @@ TEST(LoopFixedTick, RunsOncePerFixedStepOfScaledTime)
         {"a long frame catches up", 1.0, {0.1}, {5}},
         {"half speed", 0.5, {0.02, 0.02, 0.04}, {0, 1, 1}},
         {"time standing still", 0.0, {1.0}, {0}},
-        {"a frame after a long sleep runs a third of a second and drops the rest", 1.0, {1.005, 0.01}, {16, 0}},
+        {"a frame after a long sleep runs a third of a second and drops the rest",
+         1.0,
+         {1.005, 0.01},
+         {16, 0}},
     };
     for (const auto& c : cases)
     {
