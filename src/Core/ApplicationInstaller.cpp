@@ -4,7 +4,6 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
-#include "Core/DevOptions/GameOptions.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/ResourceLayoutResources.h"
@@ -87,14 +86,13 @@ void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
 {
     using namespace Game::Layout;
     // Read now, before the first frame: a damaged or missing asset stops the start-up here.
-    const LayoutCounts counts = LayoutCounts::Parse(_engine.Resources->LoadText(LayoutConfigPath));
+    const LayoutCounts counts = LayoutCounts::Load(*_engine.Resources, LayoutConfigPath);
 
     container.Bind<ILayoutResources>().To<ResourceLayoutResources>().AsSingle();
     container.Bind<IRandomSource>().To<StdRandomSource>().AsSingle();
     container.Bind<IUniqueEasyLayoutIdGenerator>().To<UniqueEasyLayoutIdGenerator>().AsSingle();
     container.Bind<ILayoutConfig>().To<LayoutConfig>().WithArguments(counts).AsSingle();
     container.Bind<ILayoutProvider>().To<LayoutProvider>().AsSingle();
-    container.Bind<DevOptions::GameOptions>().To<DevOptions::GameOptions>().AsSingle();
     // Stands in until the reporting module is built.
     container.Bind<Modules::Reporting::Module::IReportingModule>()
         .To<Modules::Reporting::Module::LogOnlyReportingModule>()

@@ -14,8 +14,8 @@
 //     application (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
-//     preset reader, the easy-deal order, the random source, the developer game options and the
-//     reporting stand-in. These need the resource store and are bound only with it.
+//     preset reader, the easy-deal order, the random source and the reporting stand-in. These need
+//     the resource store and are bound only with it.
 //
 // The engine's objects belong to the application that runs the container (App::GameHost); the
 // container refers to them without owning them, so they must outlive it.

@@ -2,6 +2,7 @@
 
 #include "Core/CoreInstaller.h"
 #include "Core/DI/SignalBusWrapperInstaller.h"
+#include "Core/DevTools/DevToolsInstaller.h"
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
@@ -17,8 +18,7 @@ namespace
 {
 // The modules in install order. A module that is not built yet keeps its place as a comment.
 constexpr std::array ModuleInstalls{
-    &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>,
-    // DevToolsInstaller
+    &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>, &DevTools::DevToolsInstaller::Install<>,
     // AudioModuleInstaller
     // VibrationModuleInstaller
     // ReportingModuleInstaller

@@ -1,5 +1,6 @@
 #include "Core/ExecutionOrderInstaller.h"
 
+#include "Core/DevSwitch.h"
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULoggerInitializer.h"
 #include "runtime/Di/LifetimePass.h"
@@ -20,8 +21,8 @@ void ExecutionOrderInstaller::InstallBindings()
     // Initialize only: the native log target late-disposes at 0, before the signal bus.
     SetInitializeOrder<Logger::NativeLogTarget>(container, NativeLogTargetOrder);
     SetInitializeOrder<Logger::ULoggerInitializer>(container, LoggerInitializerOrder);
-    // One line each as they join the container:
-    //   SetInitializeOrder<DevSwitch>(container, DevSwitchOrder);
+    SetInitializeOrder<DevSwitch>(container, DevSwitchOrder);
+    // One line as it joins the container:
     //   SetInitializeOrder<Reporting::InitializeInteractor>(container, ReportingInitializeOrder);
 }
 } // namespace Vantrel::Core

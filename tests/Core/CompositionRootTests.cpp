@@ -7,6 +7,7 @@
 #include "Core/DI/SignalBusWrapper.h"
 #include "Core/DI/SignalBusWrapperInstaller.h"
 #include "Core/DI/SubContainerInstaller.h"
+#include "Core/DevSwitch.h"
 #include "Core/DynamicInstaller.h"
 #include "Core/Logger/IULogger.h"
 #include "Core/Logger/NativeLogTarget.h"
@@ -218,6 +219,7 @@ TEST_F(CompositionRootTests, DynamicInstallerFixesTheStartUpOrder)
     } cases[] = {
         {typeid(NativeLogTarget), Di::LifetimePass::Initialize, -1001},
         {typeid(ULoggerInitializer), Di::LifetimePass::Initialize, -1000},
+        {typeid(Vantrel::Core::DevSwitch), Di::LifetimePass::Initialize, -999},
         // The native log target restores the engine's handler with the others at 0, before the bus.
         {typeid(NativeLogTarget), Di::LifetimePass::LateDispose, 0},
         {typeid(SignalBusWrapper), Di::LifetimePass::LateDispose, -999},

@@ -2,11 +2,11 @@
 // loading a preset by id. The counts come from the deal configuration asset.
 #pragma once
 
-#include "Core/DevOptions/GameOptions.h"
 #include "Game/Layout/LayoutDifficulty.h"
 #include "Game/Layout/LayoutSources.h"
 #include "Game/Layout/RawLayout.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
+#include "engine/Resources/ResourceStore.h"
 #include "runtime/Di/Inject.h"
 
 #include <memory>
@@ -26,6 +26,10 @@ struct LayoutCounts
     // Reads the deal configuration asset: {"DebugLayoutsAmount": n, "EasyLayoutsAmount": n,
     // "RegularLayoutsAmount": n}. Raises LayoutError when a count is missing or negative.
     static LayoutCounts Parse(std::string_view json);
+    // Reads the asset at `path` and checks that each folder holds the presets its count names ("easy_0" up
+    // to "easy_<n-1>"). Raises LayoutError for a count beyond the presets present, and the resource store's
+    // error for an asset it cannot read.
+    static LayoutCounts Load(const Engine::Resources::ResourceStore& resources, std::string_view path);
 };
 
 class ILayoutConfig
@@ -53,17 +57,14 @@ class LayoutConfig final : public ILayoutConfig
     static constexpr std::string_view RegularLayoutsPath = "LayoutPresets/Regular";
     static constexpr int RequiredEasyLayouts = 3;
 
-    using Dependencies = Di::Inject<ILayoutResources, IRandomSource, IUniqueEasyLayoutIdGenerator,
-                                    Core::DevOptions::GameOptions>;
+    using Dependencies = Di::Inject<ILayoutResources, IRandomSource, IUniqueEasyLayoutIdGenerator>;
 
-    // All must outlive the catalogue; without options no difficulty is forced.
+    // All must outlive the catalogue.
     LayoutConfig(LayoutCounts counts, const ILayoutResources& resources, IRandomSource& random,
-                 IUniqueEasyLayoutIdGenerator& easyGenerator,
-                 const Core::DevOptions::GameOptions* options = nullptr);
+                 IUniqueEasyLayoutIdGenerator& easyGenerator);
     // The container's form: the counts of the deal configuration asset come as the extra argument.
     LayoutConfig(std::shared_ptr<const ILayoutResources> resources, std::shared_ptr<IRandomSource> random,
-                 std::shared_ptr<IUniqueEasyLayoutIdGenerator> easyGenerator,
-                 std::shared_ptr<const Core::DevOptions::GameOptions> options, LayoutCounts counts);
+                 std::shared_ptr<IUniqueEasyLayoutIdGenerator> easyGenerator, LayoutCounts counts);
 
     int DebugLayoutsAmount() const { return _counts.DebugLayoutsAmount; }
     int EasyLayoutsAmount() const { return _counts.EasyLayoutsAmount; }
@@ -73,8 +74,8 @@ class LayoutConfig final : public ILayoutConfig
     bool IsRegularLayout(std::string_view id) const;
     bool IsDebugLayout(std::string_view id) const;
     bool IsLayoutExists(std::string_view id) const override;
-    // The developer switch that forces a difficulty applies first. Raises std::out_of_range ("difficulty")
-    // for a value outside the enumeration.
+    // The debug page's forced difficulty applies first (DebugOptions::RandomLayoutsDifficulty). Raises
+    // std::out_of_range ("difficulty") for a value outside the enumeration.
     std::pair<std::string, std::optional<std::string>> GetRandom(LayoutDifficulty difficulty) override;
     std::string DrawRandomId(LayoutDifficulty difficulty) override;
     std::optional<std::string> Get(std::string_view id) const override;
@@ -88,12 +89,10 @@ class LayoutConfig final : public ILayoutConfig
     const ILayoutResources* _resources;
     IRandomSource* _random;
     IUniqueEasyLayoutIdGenerator* _uniqueEasyLayoutGenerator;
-    const Core::DevOptions::GameOptions* _options;
     // Held only when the container made the catalogue.
     std::shared_ptr<const void> _ownedResources;
     std::shared_ptr<void> _ownedRandom;
     std::shared_ptr<void> _ownedGenerator;
-    std::shared_ptr<const void> _ownedOptions;
 };
 
 } // namespace Vantrel::Game::Layout

@@ -1,7 +1,8 @@
 #include "Core/CoreInstaller.h"
 #include "Core/DI/ISignalBus.h"
 #include "Core/DI/SignalBusWrapperInstaller.h"
-#include "Core/DevOptions/GameOptions.h"
+#include "Core/DevOptions/DebugOptions.h"
+#include "Core/DevSwitch.h"
 #include "Core/Logger/IULogger.h"
 #include "Core/Model/IModelRegistry.h"
 #include "Game/Helpers/TableNotation.h"
@@ -100,7 +101,8 @@ class OverlayResources final : public ILayoutResources
     std::shared_ptr<ILayoutResources> _shipped;
 };
 
-// A preset in the notation of the headless fixtures.
+// A preset in the notation of the headless fixtures; the cards the board leaves out lie face down at the
+// bottom of the stock, so that the deal holds the whole deck.
 std::string Preset(std::string_view rawId, std::string_view board)
 {
     const M::CardsLayout layout = Game::Helpers::TableNotation::Parse(board);
@@ -125,6 +127,34 @@ std::string Preset(std::string_view rawId, std::string_view board)
     {
         raw.CardsAtFoundation.push_back(cards(foundation));
     }
+    std::vector<bool> dealt(M::DeckSize, false);
+    for (const auto* pile : {&raw.CardsAtWaste, &raw.CardsAtStock})
+    {
+        for (const auto& card : *pile)
+        {
+            dealt[static_cast<std::size_t>(M::CardId(card.Suit, card.Rank).Index())] = true;
+        }
+    }
+    for (const auto& piles : {raw.CardsAtTableaus, raw.CardsAtFoundation})
+    {
+        for (const auto& pile : piles)
+        {
+            for (const auto& card : pile)
+            {
+                dealt[static_cast<std::size_t>(M::CardId(card.Suit, card.Rank).Index())] = true;
+            }
+        }
+    }
+    std::vector<Game::Layout::CardData> rest;
+    for (int index = 0; index < M::DeckSize; ++index)
+    {
+        if (!dealt[static_cast<std::size_t>(index)])
+        {
+            const auto id = M::CardId::FromIndex(index);
+            rest.push_back({id.Suit, id.Rank, false});
+        }
+    }
+    raw.CardsAtStock.insert(raw.CardsAtStock.begin(), rest.begin(), rest.end());
     return Game::Layout::PresetReader::Write(raw);
 }
 
@@ -169,7 +199,6 @@ class MatchModuleTest : public testing::Test
         _root.Bind<ILayoutResources>().FromInstance(Resources);
         _root.Bind<Game::Layout::IRandomSource>().FromInstance(
             std::make_shared<Game::Layout::StdRandomSource>(7u));
-        _root.Bind<Core::DevOptions::GameOptions>().FromInstance(Options);
         _root.Bind<Game::Layout::IUniqueEasyLayoutIdGenerator>()
             .To<Game::Layout::UniqueEasyLayoutIdGenerator>()
             .AsSingle();
@@ -234,8 +263,11 @@ class MatchModuleTest : public testing::Test
             std::make_shared<Engine::Resources::ResourceStore>(std::filesystem::path(VANTREL_SOURCE_DIR) /
                                                                "assets" / "Resources"),
             Log));
-    std::shared_ptr<Core::DevOptions::GameOptions> Options =
-        std::make_shared<Core::DevOptions::GameOptions>();
+    // The debug page the deal choice reads, published while the fixture lives.
+    std::shared_ptr<Core::DevOptions::DebugOptions> Options =
+        std::make_shared<Core::DevOptions::DebugOptions>(
+            Log, std::make_shared<Core::DevSwitch>(Storage, nullptr), Storage,
+            std::vector<std::shared_ptr<Core::DevOptions::INetworkProxySettings>>{});
     std::shared_ptr<IMatchModule> Module;
     std::vector<MovePerformedSignal> Signals;
 

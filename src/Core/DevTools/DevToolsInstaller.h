@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Core/DI/SubContainerInstaller.h"
+
+// The developer-tools module: the developer-mode switch, the tools' initializer, the debug console log
+// target (at Trace, registered with the logger in every mode) and the three option pages (game, time,
+// debug, in that order), all made at start-up whatever the mode.
+
+namespace Vantrel::Core::DevTools
+{
+class DevToolsInstaller final : public DI::SubContainerInstaller<DevToolsInstaller>
+{
+  public:
+    std::vector<Di::TypeId> ExposeTypes() const override;
+
+  protected:
+    void InstallBindings(Di::DiContainer& subContainer) override;
+};
+} // namespace Vantrel::Core::DevTools
