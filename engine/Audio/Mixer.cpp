@@ -75,7 +75,8 @@ void Mixer::StopAll()
 bool Mixer::HasVoices() const
 {
     std::lock_guard lock(_mutex);
-    return std::any_of(_voices.begin(), _voices.end(), [](const Voice& voice) { return voice.Clip != nullptr; });
+    return std::any_of(_voices.begin(), _voices.end(),
+                       [](const Voice& voice) { return voice.Clip != nullptr; });
 }
 
 void Mixer::Mix(std::span<std::int16_t> stereo)

@@ -4,7 +4,8 @@ namespace Engine::Audio
 {
 namespace
 {
-constexpr std::uint64_t IdleFrames = static_cast<std::uint64_t>(MixingAudioDevice::IdleSeconds * Mixer::SampleRate);
+constexpr std::uint64_t IdleFrames =
+    static_cast<std::uint64_t>(MixingAudioDevice::IdleSeconds * Mixer::SampleRate);
 } // namespace
 
 MixingAudioDevice::MixingAudioDevice(std::unique_ptr<IAudioOutput> output) : _output(std::move(output)) {}
@@ -79,7 +80,8 @@ void MixingAudioDevice::Control(std::stop_token stop)
     for (;;)
     {
         _changed.wait(lock, stop,
-                      [this] { return (!_open && _wantOpen) || (_open && _mixer.SilentFrames() >= IdleFrames); });
+                      [this]
+                      { return (!_open && _wantOpen) || (_open && _mixer.SilentFrames() >= IdleFrames); });
         if (stop.stop_requested())
         {
             break;

@@ -87,7 +87,8 @@ Audio::ClipSamples SdlAudioOutput::Decode(const std::filesystem::path& file)
         SDL_FreeWAV(data);
         throw Audio::AudioDeviceError("cannot convert the sound " + file.string() + ": " + SDL_GetError());
     }
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(length) *
+                                     static_cast<std::size_t>(convert.len_mult));
     std::memcpy(buffer.data(), data, length);
     SDL_FreeWAV(data);
     convert.buf = buffer.data();

@@ -41,7 +41,10 @@ class FakeOutput final : public Engine::Audio::IAudioOutput
         _mix = nullptr;
         _changed.notify_all();
     }
-    ClipSamples Decode(const std::filesystem::path&) override { return {std::vector<std::int16_t>(441, 100), 1}; }
+    ClipSamples Decode(const std::filesystem::path&) override
+    {
+        return {std::vector<std::int16_t>(441, 100), 1};
+    }
 
     // Waits for what the control thread does; fails after a generous bound instead of hanging.
     bool WaitUntil(const std::function<bool()>& done)
