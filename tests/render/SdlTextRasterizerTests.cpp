@@ -18,7 +18,8 @@ constexpr float Size = 36.0f;
 bool SamePixels(const Image& a, const Image& b)
 {
     return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::memcmp(a.Data(), b.Data(), static_cast<std::size_t>(a.Pitch()) * static_cast<std::size_t>(a.Height())) == 0;
+           std::memcmp(a.Data(), b.Data(),
+                       static_cast<std::size_t>(a.Pitch()) * static_cast<std::size_t>(a.Height())) == 0;
 }
 
 class SdlTextRasterizerTest : public testing::Test
@@ -27,7 +28,8 @@ class SdlTextRasterizerTest : public testing::Test
     // The width SDL_ttf gives the text set in one go, in the regular face at Size.
     int TtfWidth(const std::string& text)
     {
-        TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", static_cast<int>(Size));
+        TTF_Font* font =
+            TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", static_cast<int>(Size));
         int width = 0, height = 0;
         TTF_SizeUTF8(font, text.c_str(), &width, &height);
         TTF_CloseFont(font);
@@ -48,7 +50,8 @@ TEST_F(SdlTextRasterizerTest, KeptGlyphsSetATextExactlyAsFreshOnesDo)
     }
     SdlTextRasterizer fresh;
     const std::vector<TextRun> label{{"10:59 "}, {"Moves", {1.0f, 0.2f, 0.2f, 1.0f}, true}};
-    EXPECT_TRUE(SamePixels(used.Render(label, Size, TextAlignment::Left), fresh.Render(label, Size, TextAlignment::Left)));
+    EXPECT_TRUE(SamePixels(used.Render(label, Size, TextAlignment::Left),
+                           fresh.Render(label, Size, TextAlignment::Left)));
 }
 
 TEST_F(SdlTextRasterizerTest, ATextIsAsWideAsSdlTtfSetsItAndOneLineHigh)
