@@ -160,19 +160,15 @@ void BM_ExampleFrameAtRest(benchmark::State& state)
         benchmark::DoNotOptimize(fixture.Renderer->RenderFrame());
 }
 
-// One whole frame of the loop over the table at rest, as the windowed example runs it 60 times a
-// second: clocks, updates, late updates and the renderer's check that nothing changed.
+// One whole frame of the loop over the table at rest, what a frame costs when one runs with nothing
+// changed (the loop runs none then; a wake that changes nothing pays this): clocks, updates, late
+// updates and the renderer's check that nothing changed.
 void BM_ExampleLoopFrameAtRest(benchmark::State& state)
 {
     Fixture fixture;
     Core::ManualClock clock;
     Core::Loop loop(fixture.World, &clock);
-    loop.SetAnimatorDriver(
-        [&](const Core::Time& time)
-        {
-            fixture.Animation.Advance(static_cast<float>(time.DeltaTime()),
-                                      static_cast<float>(time.UnscaledDeltaTime()));
-        });
+    fixture.Animation.AttachTo(loop);
     loop.SetRenderer([&] { fixture.Renderer->RenderFrame(); });
     // Past the particle burst, so that the table is still.
     for (int i = 0; i < 180; ++i)

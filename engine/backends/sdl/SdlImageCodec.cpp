@@ -65,14 +65,20 @@ void JumpOut(j_common_ptr info)
 
 void Quiet(j_common_ptr, int) {}
 
+jpeg_error_mgr* Report(JpegError& error)
+{
+    jpeg_error_mgr* manager = jpeg_std_error(&error.Manager);
+    manager->error_exit = &JumpOut;
+    manager->emit_message = &Quiet;
+    return manager;
+}
+
 // No object with a destructor may live in these two between setjmp and longjmp.
 bool DecodeJpegInto(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& rgb, int& width,
                     int& height, JpegError& error)
 {
     jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&error.Manager);
-    error.Manager.error_exit = &JumpOut;
-    error.Manager.emit_message = &Quiet;
+    info.err = Report(error);
     if (setjmp(error.Jump) != 0)
     {
         jpeg_destroy_decompress(&info);
@@ -125,9 +131,7 @@ bool EncodeJpegInto(const std::vector<std::uint8_t>& rgb, int width, int height,
                     unsigned char*& out, unsigned long& size, JpegError& error)
 {
     jpeg_compress_struct info{};
-    info.err = jpeg_std_error(&error.Manager);
-    error.Manager.error_exit = &JumpOut;
-    error.Manager.emit_message = &Quiet;
+    info.err = Report(error);
     if (setjmp(error.Jump) != 0)
     {
         jpeg_destroy_compress(&info);
