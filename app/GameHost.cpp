@@ -1,9 +1,11 @@
 #include "app/GameHost.h"
 
+#include "Assets/Scripts/Game/Utils/NativePopup/AndroidNativeDialog.h"
 #include "Core/ApplicationEvents.h"
 #include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
 #include "Core/DynamicInstaller.h"
+#include "Core/Logger/NativeLogLevel.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
 #include "Extensions/BackButtonUtility.h"
@@ -37,8 +39,11 @@ GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
     : _backend(backend), _wallClock(OrOwned(options.WallClock, _ownedWallClock)),
       _application(options.Application), _resources(options.ResourceRoot),
       _prefs(options.DataFolder, _engineLog), _loop(_scene, options.Clock, _wallClock),
+      _haptics(options.Haptics), _javaBridge(_application, _scene, _loop.Scheduler(), _engineLog),
       _events(_scene, _input), _tweenBinding(_scene, _tweens)
 {
+    Engine::Platform::DialogPopupPlugin::Define(_javaBridge, options.Dialogs != nullptr ? *options.Dialogs
+                                                                                        : _scriptedDialogs);
     _backend.Attach({
         .Input = &_input,
         .Application = &_application,
@@ -147,7 +152,12 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .WallClock = _wallClock,
                                                   .Resources = &_resources,
                                                   .Application = &_application,
+                                                  .Scene = &_scene,
+                                                  .Audio = &_backend.AudioDevice(),
+                                                  .Haptics = &_haptics,
                                               });
+    _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
+        std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)
     {
@@ -161,6 +171,7 @@ void GameHost::Start(const GameHostOptions& options)
     _fixedTickable = _loop.AddFixedTickable([this] { _container.FixedTick(); });
     _initialized = true;
     _container.Initialize();
+    _prefs.SaveOnPauseAndQuit(_application);
 
     std::shared_ptr<Vantrel::Core::Logger::IULogger> logger =
         Vantrel::Core::Logger::ULoggerFactory::Create("UnobservedError");
@@ -189,6 +200,7 @@ void GameHost::Shutdown()
         return;
     }
     _running = false;
+    _application.Quit();
     _tickable.Dispose();
     _lateTickable.Dispose();
     _fixedTickable.Dispose();
@@ -218,6 +230,7 @@ void GameHost::Shutdown()
 
     Async::SetUnobservedErrorHandler(std::move(_previousErrorHandler));
     Extensions::BackButtonUtility::Reset();
+    Vantrel::Assets::Scripts::Game::Utils::NativePopup::AndroidNativeDialog::Reset();
     Extensions::InputHelper::SetInputState(_previousInput);
     // The targets belong to this run's container; none may outlive the engine log they write to.
     Vantrel::Core::Logger::ULogger::Reset();

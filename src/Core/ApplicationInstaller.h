@@ -9,9 +9,8 @@
 // for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
 //   - the type factory (copied into every module) and the lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks, the loop's frame wakes and the
-//     input state (always),
-//     the engine log, the preferences store, the wall clock, the resource store and the
-//     application (each when given);
+//     input state (always), the engine log, the preferences store, the wall clock, the resource
+//     store, the application, the scene, the audio device and the haptics (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
 //     preset reader, the easy-deal order, the random source and the reporting stand-in. These need
@@ -23,6 +22,10 @@
 // The published root is a plain pointer: whoever installs it keeps the container alive until
 // ResetRootContainer, which tests and the host call when they end.
 
+namespace Engine::Audio
+{
+class IAudioDevice;
+}
 namespace Engine::Core
 {
 class IWallClock;
@@ -39,10 +42,15 @@ class InputState;
 namespace Engine::Platform
 {
 class Application;
-}
+class Haptics;
+} // namespace Engine::Platform
 namespace Engine::Resources
 {
 class ResourceStore;
+}
+namespace Engine::Scene
+{
+class Scene;
 }
 namespace Engine::Storage
 {
@@ -75,6 +83,9 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Core::IWallClock* WallClock = nullptr;
         Engine::Resources::ResourceStore* Resources = nullptr;
         Engine::Platform::Application* Application = nullptr;
+        Engine::Scene::Scene* Scene = nullptr;
+        Engine::Audio::IAudioDevice* Audio = nullptr;
+        Engine::Platform::Haptics* Haptics = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}
