@@ -42,17 +42,6 @@ struct DrawKey
     friend constexpr bool operator==(const DrawKey&, const DrawKey&) noexcept = default;
 };
 
-struct DrawKeyHash
-{
-    std::size_t operator()(const DrawKey& key) const noexcept
-    {
-        std::uint64_t h = key.Owner * 0x9E3779B97F4A7C15ull;
-        h ^= (static_cast<std::uint64_t>(key.View) << 32 | key.Part) + 0x7F4A7C159E3779B9ull + (h << 6) +
-             (h >> 2);
-        return static_cast<std::size_t>(h);
-    }
-};
-
 struct DrawItem
 {
     DrawKey Key;

@@ -62,28 +62,54 @@ void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera
     }
 }
 
+namespace
+{
+bool KeyBefore(const DrawKey& a, const DrawKey& b) noexcept
+{
+    if (a.Owner != b.Owner)
+        return a.Owner < b.Owner;
+    if (a.View != b.View)
+        return a.View < b.View;
+    return a.Part < b.Part;
+}
+} // namespace
+
 PixelRect SceneRenderer::Diff(const DrawList& list)
 {
     PixelRect damage;
+    // Sorted tables on both sides: no allocation once they have grown to the frame's size.
     _current.clear();
+    for (std::size_t i = 0; i < list.Items().size(); ++i)
+    {
+        const DrawItem& item = list.Items()[i];
+        _current.push_back({item.Key, i, item.Hash, item.Bounds});
+    }
+    std::sort(_current.begin(), _current.end(),
+              [](const Drawn& a, const Drawn& b) { return KeyBefore(a.Key, b.Key); });
+    _matched.assign(_previous.size(), false);
     // Old positions of the items that stayed the same, in the new order: the ones outside their
     // longest rising run changed places with something and are redrawn.
     _unchanged.clear();
     for (std::size_t i = 0; i < list.Items().size(); ++i)
     {
         const DrawItem& item = list.Items()[i];
-        _current.emplace(item.Key, std::make_pair(i, Previous{item.Hash, item.Bounds}));
-        const auto old = _previous.find(item.Key);
-        if (old == _previous.end())
+        const auto old =
+            std::lower_bound(_previous.begin(), _previous.end(), item.Key,
+                             [](const Drawn& d, const DrawKey& key) { return KeyBefore(d.Key, key); });
+        if (old == _previous.end() || !(old->Key == item.Key))
+        {
             damage = damage.Union(item.Bounds);
-        else if (old->second.second.Hash != item.Hash)
-            damage = damage.Union(item.Bounds).Union(old->second.second.Bounds);
+            continue;
+        }
+        _matched[static_cast<std::size_t>(old - _previous.begin())] = true;
+        if (old->Hash != item.Hash)
+            damage = damage.Union(item.Bounds).Union(old->Bounds);
         else
-            _unchanged.emplace_back(old->second.first, &item);
+            _unchanged.emplace_back(old->Index, &item);
     }
-    for (const auto& [key, old] : _previous)
-        if (!_current.contains(key))
-            damage = damage.Union(old.second.Bounds);
+    for (std::size_t i = 0; i < _previous.size(); ++i)
+        if (!_matched[i])
+            damage = damage.Union(_previous[i].Bounds);
 
     // Longest increasing subsequence of old positions (patience sorting with back links).
     _tails.clear();

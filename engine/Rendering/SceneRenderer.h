@@ -78,8 +78,11 @@ class SceneRenderer final : public IGraphics
     TextureId GlobalTexture(std::string_view name) const override;
 
   private:
-    struct Previous
+    // One item of a drawn frame, as the next frame compares it.
+    struct Drawn
     {
+        DrawKey Key;
+        std::size_t Index = 0; // position in its frame's list
         std::uint64_t Hash = 0;
         PixelRect Bounds;
     };
@@ -88,8 +91,6 @@ class SceneRenderer final : public IGraphics
                DrawList& list);
     PixelRect Diff(const DrawList& list);
     void WalkIfChanged();
-
-    using ItemTable = std::unordered_map<DrawKey, std::pair<std::size_t, Previous>, DrawKeyHash>;
 
     Scene::Scene& _scene;
     IRenderDevice& _device;
@@ -101,7 +102,7 @@ class SceneRenderer final : public IGraphics
     std::uint64_t _drawnGraphicsRevision = 0;
     bool _invalid = true;
     DrawList _list;
-    ItemTable _previous;
+    std::vector<Drawn> _previous; // the last frame's items, by key
     FrameStats _lastFrame;
 
     // The drawing order and the screen cameras of the last walk.
@@ -112,7 +113,8 @@ class SceneRenderer final : public IGraphics
     std::uint64_t _walkedLayers = 0;
 
     // Scratch of Diff, kept for its storage.
-    ItemTable _current;
+    std::vector<Drawn> _current;
+    std::vector<bool> _matched;
     std::vector<std::pair<std::size_t, const DrawItem*>> _unchanged;
     std::vector<std::size_t> _tails;
     std::vector<std::ptrdiff_t> _tailAt;

@@ -58,8 +58,9 @@ int Texel(float coordinate, int size) noexcept
     return static_cast<int>(std::lround(coordinate * static_cast<float>(size)));
 }
 
-// Scaled copies unused for this many draws are dropped.
-constexpr std::uint64_t ScaledCopyLifetime = 600;
+// Scaled copies unused for this many draws (half a second of continuous drawing) are dropped, so
+// that a table at rest, drawn seldom, soon holds none.
+constexpr std::uint64_t ScaledCopyLifetime = 30;
 } // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Window* window, PixelSize size) : _window(window)

@@ -9,7 +9,7 @@
 // screen's plane, text, images) are drawn as plain copies of their texture's rectangle; only turned
 // ones go through the rasteriser's triangles. A copy at another size than its source is scaled the
 // way the rasteriser scales it; for a redraw of part of the screen the scaled picture is kept (up
-// to ScaledCopyBudget bytes, dropped when unused for a while or when its texture changes), so a
+// to ScaledCopyBudget bytes, dropped when unused for 30 draws or when its texture changes), so a
 // card that is drawn again and again while another moves over it is scaled once.
 // Needs a live SdlSession; textures belong to the device and die with it.
 
