@@ -15,8 +15,9 @@ Image Gradient()
     Image image(24, 10);
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 25), 77,
-                                  static_cast<std::uint8_t>(255 - x * 5)});
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 25), 77,
+                            static_cast<std::uint8_t>(255 - x * 5)});
     return image;
 }
 
