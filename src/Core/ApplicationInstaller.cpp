@@ -81,6 +81,8 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
 {
     container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
     BindBorrowed(container, &_engine.Tweens);
+    container.Bind<Engine::Core::IFrameWakes>().FromInstance(
+        Borrowed(static_cast<Engine::Core::IFrameWakes&>(_engine.Loop)));
     BindBorrowed(container, &_engine.Input);
     BindBorrowed(container, _engine.Log);
     BindBorrowed(container, _engine.Prefs);

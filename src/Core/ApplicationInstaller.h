@@ -10,10 +10,10 @@
 // and binds the root services:
 //   - the type factory and the command factory (both copied into every module) and the
 //     lifetime-types provider;
-//   - the engine's services the modules resolve: the frame clocks, the tweens and the input state
-//     (always), the engine log, the preferences store, the wall clock, the resource store, the
-//     application, the device information, the screen, the scene, the audio device and the
-//     haptics (each when given);
+//   - the engine's services the modules resolve: the frame clocks, the loop's frame wakes, the
+//     tweens and the input state (always), the engine log, the preferences store, the wall clock,
+//     the resource store, the application, the device information, the screen, the scene, the
+//     audio device and the haptics (each when given);
 //   - the card skin, assembled at once from the card atlas's sprites (when the atlas and the engine
 //     log are given): an atlas that leaves a card without a background stops the start-up;
 //   - what the match module takes from the root: the deal catalogue over the resource store with
