@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameHost.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "runtime/Di/DiContainer.h"
 
 #include <memory>
@@ -26,7 +27,9 @@ namespace App::Scene
 class GameScene
 {
   public:
-    explicit GameScene(GameHost& host);
+    // The card skin comes from the host (GameHostOptions::CardAtlas, the card sprites of the
+    // table's atlases); the pile sprites must outlive the scene.
+    GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileSprites);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

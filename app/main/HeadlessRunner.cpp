@@ -30,6 +30,7 @@
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
 #include "app/Scene/GameScene.h"
+#include "app/Scene/TableAtlases.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include <charconv>
@@ -132,13 +133,13 @@ enum class Outcome
     Refused,
 };
 
-int Play(App::GameHost& host, const Options& options)
+int Play(App::GameHost& host, const App::Scene::TableAtlases& atlases, const Options& options)
 {
     if (!options.Deal.empty())
     {
         Vantrel::Core::DevOptions::GameOptions::Instance().SetLayoutId(options.Deal);
     }
-    App::Scene::GameScene scene(host);
+    App::Scene::GameScene scene(host, atlases.Piles);
     auto& module = *host.Container().Resolve<IMatchModule>();
     // The match is dealt once its card views are on the table and the game takes moves.
     int dealFrames = 0;
@@ -244,8 +245,11 @@ int main(int argc, char** argv)
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
         hostOptions.Clock = &clock;
         hostOptions.ConsoleLogLevel = options->LogLevel;
+        const App::Scene::TableAtlases atlases =
+            App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, nullptr);
+        hostOptions.CardAtlas = &atlases.Cards;
         App::GameHost host(std::move(hostOptions), backend);
-        const int status = Play(host, *options);
+        const int status = Play(host, atlases, *options);
         std::fflush(stdout);
         return status;
     }

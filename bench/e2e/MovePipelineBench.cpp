@@ -18,6 +18,7 @@
 #include "Modules/Match/Module/IMatchModule.h"
 #include "app/GameHost.h"
 #include "app/Scene/GameScene.h"
+#include "app/Scene/TableAtlases.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/Core/Clock.h"
 #include "engine/Diagnostics/EngineLog.h"
@@ -55,10 +56,12 @@ class Table
         options.DataFolder = _data;
         options.Clock = &_clock;
         _backend.SetClock(&_clock);
+        _atlases = App::Scene::LoadTableAtlases(options.ResourceRoot, nullptr);
+        options.CardAtlas = &_atlases.Cards;
         _host = std::make_unique<App::GameHost>(std::move(options), _backend);
         _host->EngineLog().SetHandler(std::make_shared<QuietLog>());
         Vantrel::Core::DevOptions::GameOptions::Instance().SetLayoutId("easy_0");
-        _scene = std::make_unique<App::Scene::GameScene>(*_host);
+        _scene = std::make_unique<App::Scene::GameScene>(*_host, _atlases.Piles);
         WaitForMatch();
     }
     ~Table()
@@ -142,6 +145,7 @@ class Table
     std::filesystem::path _data;
     Engine::Core::ManualClock _clock;
     Engine::Backends::Headless::HeadlessBackend _backend;
+    App::Scene::TableAtlases _atlases;
     std::unique_ptr<App::GameHost> _host;
     std::unique_ptr<App::Scene::GameScene> _scene;
 };

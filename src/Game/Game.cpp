@@ -90,6 +90,18 @@ void Game::OnStarted()
         [this](Async::CancellationToken token) { return BackButtonCheck(this, token); }, DestroyToken());
 }
 
+void Game::OnDestruction()
+{
+    _isPlaying = false;
+    _gameCommandQueue = nullptr;
+    _gameplayQueueTokenSource = nullptr;
+    if (_moveEmitter)
+    {
+        _moveEmitter->Dispose();
+    }
+    ComponentBase::OnDestruction();
+}
+
 void Game::PushCommand(std::shared_ptr<IAsyncCommand> command)
 {
     if (_gameCommandQueue != nullptr)

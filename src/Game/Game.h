@@ -88,6 +88,8 @@ class Game final : public Modules::ViewModule::ComponentBase, public IGame
   protected:
     void OnCreation() override;
     void OnStarted() override;
+    // Unbinds the input while the match's card views still exist.
+    void OnDestruction() override;
 
   private:
     using CommandQueue = AsyncQueue<std::shared_ptr<IAsyncCommand>>;

@@ -103,6 +103,7 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
     };
 
     SdlRenderDevice(SDL_Window* window, Rendering::PixelSize size);
+    static void Upload(SDL_Texture* texture, const Rendering::Image& pixels);
     static CopyRects RectsOf(const Rendering::UprightQuad& quad, Rendering::PixelSize textureSize) noexcept;
     static ScaledKey KeyOf(Rendering::TextureId texture, const TextureEntry& entry,
                            const CopyRects& rects) noexcept;

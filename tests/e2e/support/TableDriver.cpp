@@ -59,7 +59,7 @@ Engine::Math::Vector2 ExpectedOffset(M::PileType type, std::span<Game::Cards::IC
 } // namespace
 
 TableDriver::TableDriver(E2eHost& app)
-    : _app(app), _scene(std::make_unique<App::Scene::GameScene>(app.Host()))
+    : _app(app), _scene(std::make_unique<App::Scene::GameScene>(app.Host(), app.Atlases().Piles))
 {
 }
 
