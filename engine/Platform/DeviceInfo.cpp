@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine::Platform
 {
@@ -74,6 +75,10 @@ DeviceInfo DeviceInfo::ReadThisMachine(const std::string& root)
         info.ProcessorType = names.machine;
     }
     info.ProcessorCount = static_cast<int>(std::thread::hardware_concurrency());
+    if (std::string machineId = ReadLine(root + "/etc/machine-id"); !machineId.empty())
+    {
+        info.UniqueIdentifier = std::move(machineId);
+    }
     const std::string memory = ReadField(root + "/proc/meminfo", "MemTotal"); // "16318412 kB"
     if (!memory.empty())
     {

@@ -32,6 +32,8 @@ struct DeviceInfo
     std::string ProcessorType;   // the CPU's model name
     int ProcessorCount = 0;
     int SystemMemoryMegabytes = 0;
+    // The installation's machine id (/etc/machine-id); "n/a" when the machine has none.
+    std::string UniqueIdentifier = "n/a";
     GraphicsDeviceInfo Graphics;
 
     // Reads this machine. `root` replaces "/" for the /proc, /sys and /etc files (tests).

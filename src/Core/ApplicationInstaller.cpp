@@ -4,19 +4,24 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
+#include "Game/CommandFactory.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/ResourceLayoutResources.h"
 #include "Game/Layout/StdRandomSource.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
-#include "Modules/Reporting/Module/LogOnlyReportingModule.h"
+#include "engine/Audio/IAudioDevice.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Time.h"
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/DeviceInfo.h"
+#include "engine/Platform/Haptics.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
 
@@ -60,13 +65,14 @@ void ApplicationInstaller::InstallBindings()
         .FromMethod([root = &container](const Di::InjectContext&)
                     { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
         .AsSingle();
+    // Each copy makes its commands with the type factory of its own container.
+    container.Bind<Game::ICommandFactory>().To<Game::CommandFactory>().AsSingle().CopyIntoAllSubContainers();
     BindEngineServices(container);
     if (_engine.Resources != nullptr)
     {
         BindMatchServices(container);
     }
-    // The game's command factory and card skin are bound here as their subsystems join the
-    // container.
+    // The card skin is bound here as the table joins the container.
 }
 
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
@@ -78,6 +84,11 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.WallClock);
     BindBorrowed(container, _engine.Resources);
     BindBorrowed(container, _engine.Application);
+    BindBorrowed(container, _engine.Device);
+    BindBorrowed(container, _engine.Screen);
+    BindBorrowed(container, _engine.Scene);
+    BindBorrowed(container, _engine.Audio);
+    BindBorrowed(container, _engine.Haptics);
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
@@ -91,9 +102,5 @@ void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
     container.Bind<IUniqueEasyLayoutIdGenerator>().To<UniqueEasyLayoutIdGenerator>().AsSingle();
     container.Bind<ILayoutConfig>().To<LayoutConfig>().WithArguments(counts).AsSingle();
     container.Bind<ILayoutProvider>().To<LayoutProvider>().AsSingle();
-    // Stands in until the reporting module is built.
-    container.Bind<Modules::Reporting::Module::IReportingModule>()
-        .To<Modules::Reporting::Module::LogOnlyReportingModule>()
-        .AsSingle();
 }
 } // namespace Vantrel::Core

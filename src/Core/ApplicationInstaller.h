@@ -7,14 +7,16 @@
 // The first installer of the scene: publishes the root container (read by the bind helpers that
 // route pause and focus listeners to it), sets the engine-wide settings (60 frames a second, room
 // for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
-//   - the type factory (copied into every module) and the lifetime-types provider;
+//   - the type factory and the command factory (both copied into every module) and the
+//     lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks and the input state (always),
-//     the engine log, the preferences store, the wall clock, the resource store and the
-//     application (each when given);
+//     the engine log, the preferences store, the wall clock, the resource store, the
+//     application, the device information, the screen, the scene, the audio device and the haptics (each when
+//     given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
-//     preset reader, the easy-deal order, the random source and the reporting stand-in. These need
-//     the resource store and are bound only with it.
+//     preset reader, the easy-deal order and the random source. These need the resource store and
+//     are bound only with it.
 //
 // The engine's objects belong to the application that runs the container (App::GameHost); the
 // container refers to them without owning them, so they must outlive it.
@@ -22,6 +24,10 @@
 // The published root is a plain pointer: whoever installs it keeps the container alive until
 // ResetRootContainer, which tests and the host call when they end.
 
+namespace Engine::Audio
+{
+class IAudioDevice;
+}
 namespace Engine::Core
 {
 class IWallClock;
@@ -38,10 +44,17 @@ class InputState;
 namespace Engine::Platform
 {
 class Application;
-}
+struct DeviceInfo;
+class Screen;
+class Haptics;
+} // namespace Engine::Platform
 namespace Engine::Resources
 {
 class ResourceStore;
+}
+namespace Engine::Scene
+{
+class Scene;
 }
 namespace Engine::Storage
 {
@@ -74,6 +87,11 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Core::IWallClock* WallClock = nullptr;
         Engine::Resources::ResourceStore* Resources = nullptr;
         Engine::Platform::Application* Application = nullptr;
+        Engine::Platform::DeviceInfo* Device = nullptr;
+        Engine::Platform::Screen* Screen = nullptr;
+        Engine::Scene::Scene* Scene = nullptr;
+        Engine::Audio::IAudioDevice* Audio = nullptr;
+        Engine::Platform::Haptics* Haptics = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}

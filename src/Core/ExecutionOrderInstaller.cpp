@@ -3,6 +3,7 @@
 #include "Core/DevSwitch.h"
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULoggerInitializer.h"
+#include "Modules/Reporting/Interactor/InitializeInteractor.h"
 #include "runtime/Di/LifetimePass.h"
 
 namespace Vantrel::Core
@@ -22,7 +23,7 @@ void ExecutionOrderInstaller::InstallBindings()
     SetInitializeOrder<Logger::NativeLogTarget>(container, NativeLogTargetOrder);
     SetInitializeOrder<Logger::ULoggerInitializer>(container, LoggerInitializerOrder);
     SetInitializeOrder<DevSwitch>(container, DevSwitchOrder);
-    // One line as it joins the container:
-    //   SetInitializeOrder<Reporting::InitializeInteractor>(container, ReportingInitializeOrder);
+    SetInitializeOrder<Modules::Reporting::Interactor::InitializeInteractor>(container,
+                                                                             ReportingInitializeOrder);
 }
 } // namespace Vantrel::Core

@@ -13,6 +13,7 @@
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULoggerInitializer.h"
 #include "Core/Model/IModelRegistry.h"
+#include "Game/ICommandFactory.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/ITimerModule.h"
 #include "Modules/ViewModule/IControllerRegistry.h"
@@ -114,6 +115,21 @@ TEST_F(CompositionRootTests, AModulesTypeFactorySeesTheModuleAndTheRootsDoesNot)
     EXPECT_EQ(made->Secret, child->Resolve<IModuleSecret>());
     EXPECT_EQ(made->Label, 7);
     EXPECT_THROW(_root.Resolve<ITypeFactory>()->Create<NeedsSecret>(7), Di::ResolveError);
+}
+
+TEST_F(CompositionRootTests, TheCommandFactoryMakesANewObjectEachTimeFromTheContainerItIsAskedIn)
+{
+    InstallApplication();
+    Di::DiContainer* child = nullptr;
+    SecretModule::Install(_root, &child);
+
+    auto factory = child->Resolve<Vantrel::Game::ICommandFactory>();
+    auto first = factory->Create<NeedsSecret>(1);
+    auto second = factory->Create<NeedsSecret>(2);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->Secret, child->Resolve<IModuleSecret>());
+    EXPECT_EQ(second->Label, 2);
+    EXPECT_THROW(_root.Resolve<Vantrel::Game::ICommandFactory>()->Create<NeedsSecret>(3), Di::ResolveError);
 }
 
 class LateListener final : public IAppPauseListener

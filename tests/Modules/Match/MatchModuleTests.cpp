@@ -1,3 +1,4 @@
+#include "Core/ApplicationInstaller.h"
 #include "Core/CoreInstaller.h"
 #include "Core/DI/ISignalBus.h"
 #include "Core/DI/SignalBusWrapperInstaller.h"
@@ -13,13 +14,14 @@
 #include "Modules/Match/Model/MatchModel.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/Match/Signal/MovePerformedSignal.h"
-#include "Modules/Reporting/Module/LogOnlyReportingModule.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/TimerModuleInstaller.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Time.h"
 #include "engine/Resources/ResourceStore.h"
 #include "support/MemoryStorageModule.h"
+#include "support/RecordingReportingModule.h"
+#include "support/UsageEventBindings.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -193,9 +195,9 @@ class MatchModuleTest : public testing::Test
         _root.Bind<Engine::Core::Time>().FromInstance(_time);
         _root.Bind<Core::Logger::IULogger>().FromInstance(Log);
         _root.Bind<Modules::Storage::IStorageModule>().FromInstance(Storage);
-        _root.Bind<Modules::Reporting::Module::IReportingModule>()
-            .To<Modules::Reporting::Module::LogOnlyReportingModule>()
-            .AsSingle();
+        Core::ApplicationInstaller::PublishRootContainer(_root);
+        _root.Bind<Modules::Reporting::Module::IReportingModule>().FromInstance(Reporting);
+        TestSupport::BindUsageEvents(_root);
         _root.Bind<ILayoutResources>().FromInstance(Resources);
         _root.Bind<Game::Layout::IRandomSource>().FromInstance(
             std::make_shared<Game::Layout::StdRandomSource>(7u));
@@ -220,6 +222,7 @@ class MatchModuleTest : public testing::Test
         Module.reset();
         _root.Dispose();
         _root.LateDispose();
+        Core::ApplicationInstaller::ResetRootContainer();
     }
 
     void Start(const std::string& layoutId)
@@ -256,6 +259,8 @@ class MatchModuleTest : public testing::Test
     static constexpr M::PileId Waste{M::PileType::Waste, 0};
 
     std::shared_ptr<RecordingLogger> Log = std::make_shared<RecordingLogger>();
+    std::shared_ptr<TestSupport::RecordingReportingModule> Reporting =
+        std::make_shared<TestSupport::RecordingReportingModule>();
     std::shared_ptr<TestSupport::MemoryStorageModule> Storage =
         std::make_shared<TestSupport::MemoryStorageModule>();
     std::shared_ptr<OverlayResources> Resources =
@@ -371,10 +376,13 @@ TEST_F(MatchModuleTest, MatchStartIsReportedWithTheIdsOfTheMatchItStarts)
     Start("easy_2");
     const std::string first = Info().MatchId();
     EXPECT_TRUE(IsGuidText(first)) << first;
+    ASSERT_EQ(Reporting->EventNames(), std::vector<std::string>{"match_start"});
+    const auto& event = Reporting->Events[0];
+    EXPECT_EQ(*event.Find("match_id"), first);
+    EXPECT_EQ(*event.Find("layout_id"), "easy_2");
+    EXPECT_EQ(*event.Find("layout_id_raw"), Info().RawLayoutId());
+    EXPECT_EQ(*event.Find("id"), "1");
     const auto debug = Log->At(LogLevel::Debug);
-    const std::string expected = "Report BI event: match_start {match_id=" + first +
-                                 ", layout_id=easy_2, layout_id_raw=" + Info().RawLayoutId() + "}";
-    EXPECT_NE(std::find(debug.begin(), debug.end(), expected), debug.end()) << expected;
     EXPECT_NE(std::find(debug.begin(), debug.end(),
                         "StartMatch with LayoutId=easy_2 LayoutRawId=" + Info().RawLayoutId()),
               debug.end());

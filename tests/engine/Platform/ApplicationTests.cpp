@@ -144,10 +144,12 @@ TEST(DeviceInfo, ReadsTheMachineFiles)
     std::ofstream(root / "proc/meminfo") << "MemTotal:       8388608 kB\n";
     std::ofstream(root / "etc/os-release") << "NAME=Debian\nPRETTY_NAME=\"Debian GNU/Linux 12\"\n";
     std::ofstream(root / "sys/devices/virtual/dmi/id/product_name") << "ThinkBox\n";
+    std::ofstream(root / "etc/machine-id") << "0123456789abcdef0123456789abcdef\n";
     const auto info = Platform::DeviceInfo::ReadThisMachine(root.string());
     EXPECT_EQ(info.ProcessorType, "Test CPU 9000");
     EXPECT_EQ(info.SystemMemoryMegabytes, 8192);
     EXPECT_EQ(info.DeviceModel, "ThinkBox");
+    EXPECT_EQ(info.UniqueIdentifier, "0123456789abcdef0123456789abcdef");
     EXPECT_THAT(info.OperatingSystem, testing::EndsWith("(Debian GNU/Linux 12)"));
     EXPECT_GT(info.ProcessorCount, 0);
     EXPECT_EQ(info.Graphics.Name, "Null Device");

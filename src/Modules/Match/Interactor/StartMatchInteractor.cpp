@@ -1,6 +1,7 @@
 #include "Modules/Match/Interactor/StartMatchInteractor.h"
 
-#include "Modules/Reporting/Model/Decorator/MatchInfoDecorator.h"
+#include "Game/Constants/BI.h"
+#include "Modules/Reporting/Model/Event/Base/MatchBIEvent.h"
 
 #include <array>
 
@@ -13,13 +14,12 @@ StartMatchInteractor::StartMatchInteractor(
     std::shared_ptr<Timer::ITimerModule> timerModule,
     std::shared_ptr<const Model::ITableFactory> tableFactory, std::shared_ptr<Core::Logger::IULogger> logger,
     std::shared_ptr<Storage::IStorageModule> storageModule,
-    std::shared_ptr<Reporting::Module::IReportingModule> reportingModule,
-    std::shared_ptr<const Module::IMatchInfoProvider> info)
+    std::shared_ptr<Reporting::Module::IReportingModule> reportingModule)
     : _logger(std::move(logger)), _model(std::move(model)), _defaultRules(Rules::MoveRules::CreateDefault()),
       _timerModule(std::move(timerModule)), _tableFactory(std::move(tableFactory)),
       _storageModule(std::move(storageModule)), _reportingModule(std::move(reportingModule)),
       _layoutProvider(std::move(layoutProvider)), _scoreInteractor(std::move(scoreInteractor)),
-      _info(std::move(info)), _idRandom(std::random_device{}())
+      _idRandom(std::random_device{}())
 {
 }
 
@@ -55,9 +55,10 @@ void StartMatchInteractor::SetUp(const Model::CardsLayout& layout)
     _model->LayoutId = layout.Id;
     _model->LayoutRawId = layout.RawId;
 
-    Reporting::Model::Event::Base::BIEvent matchStart{std::string(MatchStartEventName)};
-    Reporting::Model::Decorator::MatchInfoDecorator(_info).Decorate(matchStart);
-    _reportingModule->Report(std::move(matchStart));
+    using Reporting::Model::Event::Base::BIEvent;
+    using Reporting::Model::Event::Base::MatchBIEvent;
+    _reportingModule->Report(
+        BIEvent::Create<MatchBIEvent>().Provide(Game::Constants::BI::Event::Name::MatchStart));
 
     _model->IsMatchStarted = true;
     _model->WinCondition = &_defaultWinCondition;

@@ -13,7 +13,6 @@
 #include "Modules/Match/Interactor/WinConditions/AllCardsInFoundationsWinCondition.h"
 #include "Modules/Match/Model/MatchModel.h"
 #include "Modules/Match/Model/TableFactory.h"
-#include "Modules/Match/Module/IMatchInfoProvider.h"
 #include "Modules/Match/Score/Interactor/ScoreInteractor.h"
 #include "Modules/Reporting/Module/IReportingModule.h"
 #include "Modules/Storage/IStorageModule.h"
@@ -44,12 +43,11 @@ class StartMatchInteractor final : public IStartMatchInteractor
     static constexpr std::string_view FinishedMatchesAmountKey = "finished_matches_amount";
     // Won matches from which on the random deals are regular ones.
     static constexpr int RegularLayoutsThreshold = 3;
-    static constexpr std::string_view MatchStartEventName = "match_start";
 
     using Dependencies =
         Di::Inject<Model::MatchModel, Game::Layout::ILayoutProvider, Score::Interactor::IScoreInteractor,
                    Timer::ITimerModule, Model::ITableFactory, Core::Logger::IULogger, Storage::IStorageModule,
-                   Reporting::Module::IReportingModule, Module::IMatchInfoProvider>;
+                   Reporting::Module::IReportingModule>;
 
     StartMatchInteractor(std::shared_ptr<Model::MatchModel> model,
                          std::shared_ptr<Game::Layout::ILayoutProvider> layoutProvider,
@@ -58,8 +56,7 @@ class StartMatchInteractor final : public IStartMatchInteractor
                          std::shared_ptr<const Model::ITableFactory> tableFactory,
                          std::shared_ptr<Core::Logger::IULogger> logger,
                          std::shared_ptr<Storage::IStorageModule> storageModule,
-                         std::shared_ptr<Reporting::Module::IReportingModule> reportingModule,
-                         std::shared_ptr<const Module::IMatchInfoProvider> info);
+                         std::shared_ptr<Reporting::Module::IReportingModule> reportingModule);
 
     Async::Task<> StartMatch(std::string layoutId) override;
 
@@ -80,7 +77,6 @@ class StartMatchInteractor final : public IStartMatchInteractor
     std::shared_ptr<Game::Layout::ILayoutProvider> _layoutProvider;
     std::shared_ptr<Score::Interactor::IScoreInteractor> _scoreInteractor;
     WinConditions::AllCardsInFoundationsWinCondition _defaultWinCondition;
-    std::shared_ptr<const Module::IMatchInfoProvider> _info;
     std::mt19937_64 _idRandom;
 };
 

@@ -1,38 +1,30 @@
-// Adds the running match's ids to a usage event: "match_id", "layout_id" and "layout_id_raw", read when the
-// event is built (empty texts before the first match has set them).
+// Adds the running match's ids, read when the event is built: "match_id", "layout_id" and "layout_id_raw".
+// Before the first match has set them the three keys are present with absent values.
 #pragma once
 
-#include "Modules/Match/Module/IMatchInfoProvider.h"
-#include "Modules/Reporting/Model/Event/Base/BIEvent.h"
+#include "Modules/Match/Module/IMatchModule.h"
+#include "Modules/Reporting/Model/Decorator/IEventInfoDecorator.h"
+#include "runtime/Di/Inject.h"
 
 #include <memory>
-#include <string_view>
 
 namespace Vantrel::Modules::Reporting::Model::Decorator
 {
 
-class MatchInfoDecorator
+class MatchInfoDecorator final : public IEventInfoDecorator
 {
   public:
-    static constexpr std::string_view MatchIdKey = "match_id";
-    static constexpr std::string_view LayoutIdKey = "layout_id";
-    static constexpr std::string_view RawLayoutIdKey = "layout_id_raw";
+    using Dependencies = Di::Inject<Match::Module::IMatchModule>;
 
-    explicit MatchInfoDecorator(std::shared_ptr<const Match::Module::IMatchInfoProvider> info)
-        : _info(std::move(info))
+    explicit MatchInfoDecorator(std::shared_ptr<Match::Module::IMatchModule> matchModule)
+        : _matchModule(std::move(matchModule))
     {
     }
 
-    Event::Base::BIEvent& Decorate(Event::Base::BIEvent& data) const
-    {
-        data.TryAdd(std::string(MatchIdKey), _info->MatchId());
-        data.TryAdd(std::string(LayoutIdKey), _info->LayoutId());
-        data.TryAdd(std::string(RawLayoutIdKey), _info->RawLayoutId());
-        return data;
-    }
+    Event::Base::BIEvent& Decorate(Event::Base::BIEvent& data) const override;
 
   private:
-    std::shared_ptr<const Match::Module::IMatchInfoProvider> _info;
+    std::shared_ptr<Match::Module::IMatchModule> _matchModule;
 };
 
 } // namespace Vantrel::Modules::Reporting::Model::Decorator

@@ -1,12 +1,25 @@
 // A usage event: a name and text properties (or absent values) in the order they were added. Every writer
 // adds a key only when it is not there yet, so the first writer of a key wins and nothing is overwritten.
+//
+// Events are built in one expression from a cached provider:
+//   reporting->Report(BIEvent::Create<MatchBIEvent>().Provide(BI::Event::Name::UndoClick));
+// Create resolves the reporting module's event factory from the published root container on first use
+// and keeps it for as long as that container's factory lives (a new root, as in a new test, is asked
+// again). Main thread only.
 #pragma once
+
+#include "Modules/Reporting/Interactor/IBIEventFactory.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace Vantrel::Modules::Reporting::Model::Decorator
+{
+class IEventInfoDecorator;
+}
 
 namespace Vantrel::Modules::Reporting::Model::Event::Base
 {
@@ -18,17 +31,24 @@ class BIEvent
 
     explicit BIEvent(std::string eventName) : _eventName(std::move(eventName)) {}
 
+    // The cached provider of type T (made on the first request).
+    template <typename T> static T& Create() { return EventFactory().Create<T>(); }
+
     const std::string& EventName() const noexcept { return _eventName; }
     const std::vector<Entry>& Entries() const noexcept { return _entries; }
+    // Hands the entries over (the event is empty afterwards); the reporting buffer keeps them.
+    std::vector<Entry> TakeEntries() noexcept { return std::move(_entries); }
+
+    BIEvent& Decorate(const Decorator::IEventInfoDecorator& decorator);
 
     // False, leaving the event as it was, when the key is present.
-    bool TryAdd(std::string key, std::optional<std::string> value)
+    bool TryAdd(std::string_view key, std::optional<std::string> value)
     {
         if (Contains(key))
         {
             return false;
         }
-        _entries.emplace_back(std::move(key), std::move(value));
+        _entries.emplace_back(std::string(key), std::move(value));
         return true;
     }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
@@ -46,6 +66,9 @@ class BIEvent
     }
 
   private:
+    // Throws std::logic_error when no root container is published.
+    static Interactor::IBIEventFactory& EventFactory();
+
     std::string _eventName;
     std::vector<Entry> _entries;
 };
