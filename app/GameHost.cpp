@@ -6,6 +6,7 @@
 #include "Core/DynamicInstaller.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
+#include "Core/ThirdPartyInstaller.h"
 #include "Extensions/BackButtonUtility.h"
 #include "Extensions/InputHelper.h"
 #include "engine/Events/Physics2DRaycaster.h"
@@ -93,6 +94,7 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Screen = &_screen,
                                               });
     Vantrel::Core::DynamicInstaller::Install(_container);
+    Vantrel::Core::ThirdPartyInstaller::Install(_container);
     if (options.ExtraBindings)
     {
         options.ExtraBindings(_container);
