@@ -34,18 +34,21 @@ void ThirdPartyInstaller::InstallBindings()
     BindStandInUnlessBound<ThirdParty::Sdk::SocialSdk>(container);
 
     DiContainerExtensions::Bind<Analytics::ICrashKeys, Analytics::CrashKeysWrapper>(container).AsSingle();
-    DiContainerExtensions::BindWithLifetime<Analytics::IAnalyticsPlatform, Analytics::AnalyticsInitializer>(container)
-        .AsSingle();
-    DiContainerExtensions::BindWithLifetime<Analytics::IAnalyticsEventSender, Analytics::AnalyticsEventSender>(
+    DiContainerExtensions::BindWithLifetime<Analytics::IAnalyticsPlatform, Analytics::AnalyticsInitializer>(
         container)
         .AsSingle();
-    DiContainerExtensions::Bind<Attribution::IAppleATTChecker, Attribution::AppleATTChecker>(container).AsSingle();
+    DiContainerExtensions::BindWithLifetime<Analytics::IAnalyticsEventSender,
+                                            Analytics::AnalyticsEventSender>(container)
+        .AsSingle();
+    DiContainerExtensions::Bind<Attribution::IAppleATTChecker, Attribution::AppleATTChecker>(container)
+        .AsSingle();
     DiContainerExtensions::BindWithLifetime<Attribution::IAttributionEventsTracker,
-                                            Attribution::IAttributionEventSender, Attribution::AttributionEventsTracker>(
-        container)
+                                            Attribution::IAttributionEventSender,
+                                            Attribution::AttributionEventsTracker>(container)
         .AsSingle();
     DiContainerExtensions::BindWithLifetime<Attribution::AttributionInitializer>(container).AsSingle();
-    DiContainerExtensions::BindWithLifetime<Assets::Scripts::ThirdParty::SocialSdk::SocialSdkInitializer>(container)
+    DiContainerExtensions::BindWithLifetime<Assets::Scripts::ThirdParty::SocialSdk::SocialSdkInitializer>(
+        container)
         .AsSingle();
 }
 } // namespace Vantrel::Core

@@ -3,13 +3,16 @@
 #include "Core/DevOptions/GameOptions.h"
 #include "Core/DevOptions/TimeOptions.h"
 #include "Core/DevSwitch.h"
+#include "Core/DevTools/Overlay/IConsoleService.h"
 #include "Core/Logger/BaseTarget.h"
 #include "Core/Logger/ILogTarget.h"
+#include "Core/Logger/ULoggerFactory.h"
 #include "Modules/Match/Model/EndGameReason.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "support/E2eHost.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -51,7 +54,10 @@ class DevToolsTest : public testing::Test
         options.Application.LaunchUrl = std::move(url);
         options.ExtraBindings = [this](Di::DiContainer& root)
         { root.Bind<Core::Logger::ILogTarget>().FromInstance(Errors); };
-        return std::make_unique<App::GameHost>(std::move(options));
+        // Each launch gets a backend of its own; every one outlives its host.
+        Engine::Backends::Headless::HeadlessBackend& backend = _backends.emplace_back();
+        backend.SetClock(&_clock);
+        return std::make_unique<App::GameHost>(std::move(options), backend);
     }
     static std::string DeveloperUrl()
     {
@@ -76,6 +82,7 @@ class DevToolsTest : public testing::Test
     Engine::Core::ManualClock _clock;
     Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
                                              std::chrono::hours{500000}};
+    std::deque<Engine::Backends::Headless::HeadlessBackend> _backends;
 };
 
 TEST_F(DevToolsTest, WithTheModeOffEveryPageExistsWithItsDefaults)
@@ -222,6 +229,22 @@ TEST_F(DevToolsTest, TheHintAndWinButtonsReachTheirSubscribersUntilTheHandleIsDi
     hint->Dispose();
     game.AutoHintMove();
     EXPECT_EQ(hints, 2);
+}
+TEST_F(DevToolsTest, TheConsoleCollectsTheLogInEveryMode)
+{
+    for (const std::string& url : {std::string(), DeveloperUrl()})
+    {
+        auto host = Launch(url);
+        auto console = host->Container().Resolve<Core::DevTools::Overlay::IConsoleService>();
+        Core::Logger::ULoggerFactory::Create("Probe")->Warning("seen by the console {0}", url.size());
+        host->EngineLog().Log("an engine line");
+
+        const auto entries = console->AllEntries();
+        ASSERT_GE(entries.size(), 2u) << url;
+        EXPECT_EQ(entries[entries.size() - 2].Message,
+                  "[Warning][Probe] seen by the console " + std::to_string(url.size()) + "\n");
+        EXPECT_EQ(entries.back().Message, "[Info][Native] an engine line\n");
+    }
 }
 } // namespace
 } // namespace Vantrel::Tests::E2e

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "runtime/Async/FrameScheduler.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
-
-#include "runtime/Async/FrameScheduler.h"
 
 // Hands a worker thread's completions to the frame scheduler and counts them, so that a test can wait
 // (block, not sleep) until the next one has been posted and then run the frame that drains it.

@@ -34,7 +34,8 @@ class ReportingServer
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string script = std::string(VANTREL_SOURCE_DIR) + "/tools/reporting/reporting_server.py";
-        std::vector<std::string> arguments{"/usr/bin/python3", script, "--port", "0", "--quiet", "--mode", mode};
+        std::vector<std::string> arguments{"/usr/bin/python3", script,   "--port", "0",
+                                           "--quiet",          "--mode", mode};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
         {
@@ -93,7 +94,10 @@ class ReportingServer
     }
 
     // Every request received so far, decoded (see the server's documentation).
-    nlohmann::ordered_json Received() { return nlohmann::ordered_json::parse(Call("GET", _root + "_received", "")); }
+    nlohmann::ordered_json Received()
+    {
+        return nlohmann::ordered_json::parse(Call("GET", _root + "_received", ""));
+    }
 
   private:
     static std::size_t Append(char* data, std::size_t size, std::size_t count, void* out)
@@ -118,7 +122,8 @@ class ReportingServer
         curl_easy_cleanup(curl);
         if (code != CURLE_OK)
         {
-            throw std::runtime_error("reporting server control failed: " + std::string(curl_easy_strerror(code)));
+            throw std::runtime_error("reporting server control failed: " +
+                                     std::string(curl_easy_strerror(code)));
         }
         return answer;
     }

@@ -6,12 +6,17 @@
 #include "Core/DevOptions/TimeOptions.h"
 #include "Core/DevSwitch.h"
 #include "Core/DevTools/DevToolsInitializer.h"
+#include "Core/DevTools/Overlay/IConsoleService.h"
+#include "Core/DevTools/Overlay/OverlaySettings.h"
+#include "Core/Logger/DevConsoleTarget.h"
+#include "Core/Logger/ILogTarget.h"
 
 namespace Vantrel::Core::DevTools
 {
 std::vector<Di::TypeId> DevToolsInstaller::ExposeTypes() const
 {
-    return {Di::TypeId::Of<DevSwitch>()};
+    return {Di::TypeId::Of<DevSwitch>(), Di::TypeId::Of<Logger::ILogTarget>(),
+            Di::TypeId::Of<Overlay::IConsoleService>()};
 }
 
 void DevToolsInstaller::InstallBindings(Di::DiContainer& subContainer)
@@ -19,6 +24,13 @@ void DevToolsInstaller::InstallBindings(Di::DiContainer& subContainer)
     using DI::DiContainerExtensions;
     DiContainerExtensions::BindWithLifetime<DevSwitch>(subContainer).AsSingle();
     DiContainerExtensions::BindWithLifetime<DevToolsInitializer>(subContainer).AsSingle();
+    subContainer.Bind<Overlay::OverlaySettings>().To<Overlay::OverlaySettings>().AsSingle();
+    // Not through the lifetime helper: the container's dispose pass leaves the console alone, so it
+    // keeps the lines logged while the application ends.
+    DiContainerExtensions::Bind<Overlay::IConsoleService, Logger::ILogTarget, Logger::DevConsoleTarget>(
+        subContainer)
+        .AsSingle()
+        .WithArguments(Logger::LogLevel::Trace);
     subContainer.Bind<DevOptions::IOptions>().To<DevOptions::GameOptions>().AsCached();
     subContainer.Bind<DevOptions::IOptions>().To<DevOptions::TimeOptions>().AsCached();
     subContainer.Bind<DevOptions::IOptions>().To<DevOptions::DebugOptions>().AsCached();

@@ -23,7 +23,8 @@ class AnalyticsEventSender final : public IAnalyticsEventSender, public Di::IIni
   public:
     using Dependencies = Di::Inject<IAnalyticsPlatform, Sdk::AnalyticsSdk, Core::Logger::IULogger>;
 
-    AnalyticsEventSender(std::shared_ptr<IAnalyticsPlatform> analyticsPlatform, std::shared_ptr<Sdk::AnalyticsSdk> sdk,
+    AnalyticsEventSender(std::shared_ptr<IAnalyticsPlatform> analyticsPlatform,
+                         std::shared_ptr<Sdk::AnalyticsSdk> sdk,
                          std::shared_ptr<Core::Logger::IULogger> logger)
         : _analyticsPlatform(std::move(analyticsPlatform)), _sdk(std::move(sdk)), _logger(std::move(logger))
     {

@@ -41,7 +41,8 @@ Status AnalyticsInitializer::GetStatus() const
     return _state->Current;
 }
 
-std::unique_ptr<Lifetime::IDisposable> AnalyticsInitializer::OnInitialized(std::function<void(Status)> callback)
+std::unique_ptr<Lifetime::IDisposable> AnalyticsInitializer::OnInitialized(
+    std::function<void(Status)> callback)
 {
     Status status;
     {

@@ -2,8 +2,9 @@
 // result is logged and the status set; when the dependencies are there the default app is made and
 // collection is switched on, otherwise the service stays off for the run (InitializedWithError, one error
 // line). Either way the subscribers then hear the status, so that what waited for the start is sent or
-// dropped. A subscriber's error is logged and goes no further. Dispose waits for a check still running. The status and the subscriber list share one lock, so a subscription made while the worker
-// sets the status is either called with it or called at once.
+// dropped. A subscriber's error is logged and goes no further. Dispose waits for a check still running. The
+// status and the subscriber list share one lock, so a subscription made while the worker sets the status is
+// either called with it or called at once.
 #pragma once
 
 #include "Core/Logger/IULogger.h"
@@ -20,12 +21,15 @@
 namespace Vantrel::ThirdParty::AnalyticsPlatform
 {
 
-class AnalyticsInitializer final : public IAnalyticsPlatform, public Di::IInitializable, public Lifetime::IDisposable
+class AnalyticsInitializer final : public IAnalyticsPlatform,
+                                   public Di::IInitializable,
+                                   public Lifetime::IDisposable
 {
   public:
     using Dependencies = Di::Inject<Core::Logger::IULogger, Sdk::AnalyticsSdk>;
 
-    AnalyticsInitializer(std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<Sdk::AnalyticsSdk> sdk);
+    AnalyticsInitializer(std::shared_ptr<Core::Logger::IULogger> logger,
+                         std::shared_ptr<Sdk::AnalyticsSdk> sdk);
 
     void Initialize() override;
     // Waits for a check still running, so that nothing of the start runs once the application ends.

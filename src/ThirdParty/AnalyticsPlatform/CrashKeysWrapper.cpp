@@ -19,7 +19,8 @@ void CrashKeysWrapper::SetCustomKey(const std::string& key, const std::string& v
             }
             if (!_setKeyBeforeInitialization.exchange(true))
             {
-                _logger->Error("Could not set the crash key {0}: analytics did not finish its initialization", key);
+                _logger->Error("Could not set the crash key {0}: analytics did not finish its initialization",
+                               key);
             }
         });
     std::lock_guard lock(_subscriptionsMutex);

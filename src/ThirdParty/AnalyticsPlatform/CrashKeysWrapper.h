@@ -22,8 +22,8 @@ class CrashKeysWrapper final : public ICrashKeys
   public:
     using Dependencies = Di::Inject<IAnalyticsPlatform, Sdk::AnalyticsSdk, Core::Logger::IULogger>;
 
-    CrashKeysWrapper(std::shared_ptr<IAnalyticsPlatform> analyticsPlatform, std::shared_ptr<Sdk::AnalyticsSdk> sdk,
-                     std::shared_ptr<Core::Logger::IULogger> logger)
+    CrashKeysWrapper(std::shared_ptr<IAnalyticsPlatform> analyticsPlatform,
+                     std::shared_ptr<Sdk::AnalyticsSdk> sdk, std::shared_ptr<Core::Logger::IULogger> logger)
         : _analyticsPlatform(std::move(analyticsPlatform)), _sdk(std::move(sdk)), _logger(std::move(logger))
     {
     }

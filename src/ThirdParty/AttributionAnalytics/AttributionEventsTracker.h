@@ -24,7 +24,8 @@ class AttributionEventsTracker final : public IAttributionEventsTracker,
   public:
     using Dependencies = Di::Inject<Core::Logger::IULogger, Sdk::AttributionSdk>;
 
-    AttributionEventsTracker(std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<Sdk::AttributionSdk> sdk)
+    AttributionEventsTracker(std::shared_ptr<Core::Logger::IULogger> logger,
+                             std::shared_ptr<Sdk::AttributionSdk> sdk)
         : _logger(std::move(logger)), _sdk(std::move(sdk))
     {
     }

@@ -25,7 +25,8 @@ Async::Task<> AttributionInitializer::InitializeAsync(std::shared_ptr<Core::Logg
 }
 
 void AttributionInitializer::UsualInitialization(const std::shared_ptr<Core::Logger::IULogger>& logger,
-                                                 IAttributionEventsTracker& tracker, bool isStartAfterInitialization)
+                                                 IAttributionEventsTracker& tracker,
+                                                 bool isStartAfterInitialization)
 {
     logger->Debug("UsualInitialization");
     logger->Debug("PrepareAttributionEventsTrackerInitialization");

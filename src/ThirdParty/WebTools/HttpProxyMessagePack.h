@@ -17,7 +17,8 @@ class HttpProxyMessagePack final : public Tools::WebTools::HttpProxy, public vir
 
   protected:
     Tools::WebTools::HttpHeaders GetHeaders(Tools::WebTools::HttpHeaders headers) const override;
-    std::optional<std::vector<std::uint8_t>> Serialize(const Tools::WebTools::IRequestPayload* data) const override;
+    std::optional<std::vector<std::uint8_t>> Serialize(
+        const Tools::WebTools::IRequestPayload* data) const override;
     void DeserializeResponse(const Tools::WebTools::HttpResponse& response,
                              Tools::WebTools::IResponseTarget& target) const override;
 };

@@ -50,7 +50,8 @@ std::vector<std::uint8_t> Lz4Envelope::Wrap(std::vector<std::uint8_t> encoding)
 
 std::vector<std::uint8_t> Lz4Envelope::Unwrap(std::span<const std::uint8_t> body)
 {
-    const bool isEnvelope = body.size() >= 6 && body[0] == 0xC9 && body[5] == static_cast<std::uint8_t>(ExtensionType);
+    const bool isEnvelope =
+        body.size() >= 6 && body[0] == 0xC9 && body[5] == static_cast<std::uint8_t>(ExtensionType);
     if (!isEnvelope)
     {
         return std::vector<std::uint8_t>(body.begin(), body.end());

@@ -58,7 +58,10 @@ inline void WriteOptionalText(Packer& packer, const std::optional<std::string>& 
 template <> struct MessagePackFormat<std::string>
 {
     static constexpr bool IsDefined = true;
-    static void Write(Packer& packer, const std::string& value) { WriteText(packer, std::string_view(value)); }
+    static void Write(Packer& packer, const std::string& value)
+    {
+        WriteText(packer, std::string_view(value));
+    }
     static std::string Read(const msgpack::object& object) { return object.as<std::string>(); }
 };
 
@@ -68,7 +71,8 @@ template <> struct MessagePackFormat<std::vector<std::uint8_t>>
     static void Write(Packer& packer, const std::vector<std::uint8_t>& value)
     {
         packer.pack_bin(static_cast<std::uint32_t>(value.size()));
-        packer.pack_bin_body(reinterpret_cast<const char*>(value.data()), static_cast<std::uint32_t>(value.size()));
+        packer.pack_bin_body(reinterpret_cast<const char*>(value.data()),
+                             static_cast<std::uint32_t>(value.size()));
     }
     static std::vector<std::uint8_t> Read(const msgpack::object& object)
     {

@@ -87,7 +87,8 @@ Async::Task<> BaseHttpProxy::SendRequest(std::string url, HttpMethod method, Pay
         throw Async::OperationCanceledError();
     }
     auto request = std::make_shared<PendingRequest>();
-    request->Data = RequestData{RequestCounter::NextId(), 0, method, std::move(url), std::move(data), std::move(headers)};
+    request->Data =
+        RequestData{RequestCounter::NextId(), 0, method, std::move(url), std::move(data), std::move(headers)};
     request->Target = std::move(target);
     Async::Task<> completion = request->Completion.GetTask();
     std::exception_ptr error;
@@ -125,8 +126,8 @@ std::string BaseHttpProxy::DescribePayload(const PendingRequest& request)
 void BaseHttpProxy::DoRequestAsync(const std::shared_ptr<PendingRequest>& request)
 {
     const RequestData& data = request->Data;
-    _logger->Debug("{0} {1} ({2}) Request {3} \r\n {4}", MethodName(data.MethodType), data.CurrentId, data.Attempt,
-                   data.Url, DescribePayload(*request));
+    _logger->Debug("{0} {1} ({2}) Request {3} \r\n {4}", MethodName(data.MethodType), data.CurrentId,
+                   data.Attempt, data.Url, DescribePayload(*request));
     HttpRequest http;
     http.Url = data.Url;
     http.Method = data.MethodType;
@@ -173,8 +174,8 @@ void BaseHttpProxy::OnFinished(const std::shared_ptr<PendingRequest>& request, H
             }
             catch (const std::exception& error)
             {
-                _logger->Error(error, "Error on processing response from server for url {0} {1} \n {2}", data.Url,
-                               error.what(), "");
+                _logger->Error(error, "Error on processing response from server for url {0} {1} \n {2}",
+                               data.Url, error.what(), "");
                 Fail(request, error.what());
                 return;
             }
@@ -187,13 +188,15 @@ void BaseHttpProxy::OnFinished(const std::shared_ptr<PendingRequest>& request, H
             Fail(request, "Functionality on server is not available");
             return;
         }
-        Retry(request, Core::Logger::Format("Status Code: {0} - {1} \r\n Message: {2} \r\n  for url {3} for request \r\n {4}",
-                                            status, result.Response->StatusMessage,
-                                            Utf8Text::Cut(result.Response->Body, QuotedBodyLimit), data.Url,
-                                            DescribePayload(*request)));
+        Retry(request,
+              Core::Logger::Format(
+                  "Status Code: {0} - {1} \r\n Message: {2} \r\n  for url {3} for request \r\n {4}", status,
+                  result.Response->StatusMessage, Utf8Text::Cut(result.Response->Body, QuotedBodyLimit),
+                  data.Url, DescribePayload(*request)));
         return;
     case HttpRequestState::Error:
-        Retry(request, result.Error.empty() ? std::string("No Exception") : Utf8Text::Sanitize(result.Error) + "\n");
+        Retry(request,
+              result.Error.empty() ? std::string("No Exception") : Utf8Text::Sanitize(result.Error) + "\n");
         return;
     case HttpRequestState::Aborted:
     case HttpRequestState::ConnectionTimedOut:

@@ -70,7 +70,8 @@ class BaseHttpProxy : public virtual IBaseHttpProxy, public Di::ILateDisposable
     void DoRequestAsync(const std::shared_ptr<PendingRequest>& request);
     void OnFinished(const std::shared_ptr<PendingRequest>& request, HttpResult result);
     void Retry(const std::shared_ptr<PendingRequest>& request, const std::string& failure);
-    Async::Task<> RetryAfter(std::shared_ptr<PendingRequest> request, int waitSeconds, Async::CancellationToken token);
+    Async::Task<> RetryAfter(std::shared_ptr<PendingRequest> request, int waitSeconds,
+                             Async::CancellationToken token);
     void Fail(const std::shared_ptr<PendingRequest>& request, const std::string& message);
     static std::string DescribePayload(const PendingRequest& request);
 

@@ -87,7 +87,8 @@ struct Transfer
             transfer.HaveStatus = true;
             transfer.Response.Headers.Clear();
             const auto codeStart = line.find(' ');
-            const auto messageStart = codeStart == std::string_view::npos ? codeStart : line.find(' ', codeStart + 1);
+            const auto messageStart =
+                codeStart == std::string_view::npos ? codeStart : line.find(' ', codeStart + 1);
             transfer.Response.StatusMessage =
                 messageStart == std::string_view::npos ? std::string() : Trim(line.substr(messageStart + 1));
         }
@@ -144,7 +145,8 @@ struct Transfer
             }
             curl_easy_setopt(Easy, CURLOPT_POST, 1L);
             curl_easy_setopt(Easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Body.size()));
-            curl_easy_setopt(Easy, CURLOPT_POSTFIELDS, Body.empty() ? "" : reinterpret_cast<const char*>(Body.data()));
+            curl_easy_setopt(Easy, CURLOPT_POSTFIELDS,
+                             Body.empty() ? "" : reinterpret_cast<const char*>(Body.data()));
         }
         else
         {
@@ -177,7 +179,8 @@ struct Transfer
             break;
         default:
             result.State = HttpRequestState::Error;
-            result.Error = ErrorBuffer[0] != '\0' ? std::string(ErrorBuffer) : std::string(curl_easy_strerror(code));
+            result.Error =
+                ErrorBuffer[0] != '\0' ? std::string(ErrorBuffer) : std::string(curl_easy_strerror(code));
             break;
         }
         return result;
@@ -271,7 +274,8 @@ struct CurlHttpClient::Worker
                 const std::uint64_t id = transfer->Id;
                 curl_multi_remove_handle(Multi, message->easy_handle);
                 active.erase(id);
-                Post([main = Main, id, result = std::move(result)]() mutable { Complete(main, id, std::move(result)); });
+                Post([main = Main, id, result = std::move(result)]() mutable
+                     { Complete(main, id, std::move(result)); });
             }
             curl_multi_poll(Multi, nullptr, 0, 1000, nullptr);
         }
@@ -326,7 +330,8 @@ struct CurlHttpClient::MainState
     Worker* Owner = nullptr;
 };
 
-void CurlHttpClient::Worker::Complete(const std::shared_ptr<MainState>& main, std::uint64_t id, HttpResult result)
+void CurlHttpClient::Worker::Complete(const std::shared_ptr<MainState>& main, std::uint64_t id,
+                                      HttpResult result)
 {
     MainState::Live live = main->Take(id);
     if (live.OnComplete)
@@ -342,9 +347,8 @@ Async::Task<> WatchTimeout(std::shared_ptr<CurlHttpClient::MainState> main, std:
 }
 
 CurlHttpClient::CurlHttpClient()
-    : CurlHttpClient(
-          [scheduler = &Async::FrameScheduler::Current()](std::function<void()> work)
-          { scheduler->Post(std::move(work)); })
+    : CurlHttpClient([scheduler = &Async::FrameScheduler::Current()](std::function<void()> work)
+                     { scheduler->Post(std::move(work)); })
 {
 }
 
@@ -463,8 +467,9 @@ Async::Task<> WatchTimeout(std::shared_ptr<CurlHttpClient::MainState> main, std:
         co_return;
     }
     HttpResult result;
-    result.State = found->second.Connected->load(std::memory_order_acquire) ? HttpRequestState::TimedOut
-                                                                            : HttpRequestState::ConnectionTimedOut;
+    result.State = found->second.Connected->load(std::memory_order_acquire)
+                       ? HttpRequestState::TimedOut
+                       : HttpRequestState::ConnectionTimedOut;
     // The timeout's own source is cancelling nothing any more: drop it with the entry.
     CurlHttpClient::MainState::Live live = std::move(found->second);
     main->Requests.erase(found);

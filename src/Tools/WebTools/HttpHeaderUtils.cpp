@@ -7,7 +7,8 @@
 namespace Vantrel::Tools::WebTools
 {
 
-HttpHeaders HttpHeaderUtils::AddDefaultHeaders(HttpHeaders headers, const Engine::Platform::Application& application)
+HttpHeaders HttpHeaderUtils::AddDefaultHeaders(HttpHeaders headers,
+                                               const Engine::Platform::Application& application)
 {
     headers.Set("Client-Version", application.Version());
     headers.Set("X-Unity-Version", std::string(BuildSettings::EngineVersion));
@@ -15,7 +16,8 @@ HttpHeaders HttpHeaderUtils::AddDefaultHeaders(HttpHeaders headers, const Engine
     return headers;
 }
 
-HttpHeaders HttpHeaderUtils::AddJsonHeaders(HttpHeaders headers, const Engine::Platform::Application& application)
+HttpHeaders HttpHeaderUtils::AddJsonHeaders(HttpHeaders headers,
+                                            const Engine::Platform::Application& application)
 {
     headers = AddDefaultHeaders(std::move(headers), application);
     headers.Set("Content-Type", std::string(HttpContentType::Json));
@@ -23,7 +25,8 @@ HttpHeaders HttpHeaderUtils::AddJsonHeaders(HttpHeaders headers, const Engine::P
     return headers;
 }
 
-HttpHeaders HttpHeaderUtils::AddMsgPackHeaders(HttpHeaders headers, const Engine::Platform::Application& application)
+HttpHeaders HttpHeaderUtils::AddMsgPackHeaders(HttpHeaders headers,
+                                               const Engine::Platform::Application& application)
 {
     headers = AddDefaultHeaders(std::move(headers), application);
     headers.Set("Accept", std::string(HttpContentType::MessagePack));

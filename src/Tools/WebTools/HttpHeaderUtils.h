@@ -24,10 +24,13 @@ class HttpHeaderUtils
   public:
     HttpHeaderUtils() = delete;
 
-    static HttpHeaders AddDefaultHeaders(HttpHeaders headers, const Engine::Platform::Application& application);
+    static HttpHeaders AddDefaultHeaders(HttpHeaders headers,
+                                         const Engine::Platform::Application& application);
     static HttpHeaders AddJsonHeaders(HttpHeaders headers, const Engine::Platform::Application& application);
-    static HttpHeaders AddMsgPackHeaders(HttpHeaders headers, const Engine::Platform::Application& application);
-    static HttpHeaders AddOctetStreamHeaders(HttpHeaders headers, const Engine::Platform::Application& application);
+    static HttpHeaders AddMsgPackHeaders(HttpHeaders headers,
+                                         const Engine::Platform::Application& application);
+    static HttpHeaders AddOctetStreamHeaders(HttpHeaders headers,
+                                             const Engine::Platform::Application& application);
 };
 
 } // namespace Vantrel::Tools::WebTools

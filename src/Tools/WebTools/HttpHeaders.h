@@ -17,7 +17,10 @@ class HttpHeaders
     using Entry = std::pair<std::string, std::string>;
 
     void Set(std::string_view name, std::string value);
-    void Add(std::string name, std::string value) { _entries.emplace_back(std::move(name), std::move(value)); }
+    void Add(std::string name, std::string value)
+    {
+        _entries.emplace_back(std::move(name), std::move(value));
+    }
     // The first value of the name, or none.
     std::optional<std::string> Get(std::string_view name) const;
 

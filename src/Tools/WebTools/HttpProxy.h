@@ -24,7 +24,8 @@ class HttpProxy : public BaseHttpProxy, public virtual IHttpProxy
   public:
     using Dependencies = Di::Inject<IHttpClient, Engine::Platform::Application>;
 
-    HttpProxy(std::shared_ptr<IHttpClient> client, std::shared_ptr<const Engine::Platform::Application> application)
+    HttpProxy(std::shared_ptr<IHttpClient> client,
+              std::shared_ptr<const Engine::Platform::Application> application)
         : BaseHttpProxy(std::move(client)), _application(std::move(application))
     {
     }

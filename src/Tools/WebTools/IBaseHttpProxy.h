@@ -32,12 +32,14 @@ class IBaseHttpProxy
     Async::Task<TResult> PostWithHeadersAsync(std::string url, TData data, HeadersPointer headers)
     {
         auto target = std::make_shared<ResponseTarget<TResult>>();
-        return Detail::ResultOf<TResult>(
-            SendRequest(std::move(url), HttpMethod::Post, MakePayload(std::move(data)), std::move(headers), target),
-            target);
+        return Detail::ResultOf<TResult>(SendRequest(std::move(url), HttpMethod::Post,
+                                                     MakePayload(std::move(data)), std::move(headers),
+                                                     target),
+                                         target);
     }
 
-    template <typename TResult> Async::Task<TResult> GetWithHeadersAsync(std::string url, HeadersPointer headers)
+    template <typename TResult>
+    Async::Task<TResult> GetWithHeadersAsync(std::string url, HeadersPointer headers)
     {
         auto target = std::make_shared<ResponseTarget<TResult>>();
         return Detail::ResultOf<TResult>(

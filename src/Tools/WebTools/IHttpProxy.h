@@ -21,9 +21,11 @@ inline Async::Task<> DropResult(Async::Task<EmptyResult> request)
 class IHttpProxy : public virtual IBaseHttpProxy
 {
   public:
-    template <typename TResult> Async::Task<TResult> GetAsync(std::string url, std::optional<std::string> accessToken)
+    template <typename TResult>
+    Async::Task<TResult> GetAsync(std::string url, std::optional<std::string> accessToken)
     {
-        return this->template GetWithHeadersAsync<TResult>(std::move(url), GenerateHeadersWithToken(accessToken));
+        return this->template GetWithHeadersAsync<TResult>(std::move(url),
+                                                           GenerateHeadersWithToken(accessToken));
     }
 
     template <typename TResult, typename TData>

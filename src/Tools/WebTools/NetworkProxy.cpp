@@ -7,7 +7,8 @@
 namespace Vantrel::Tools::WebTools
 {
 
-NetworkProxy::NetworkProxy(std::shared_ptr<Engine::Storage::PlayerPrefs> prefs, std::shared_ptr<IHttpClient> client)
+NetworkProxy::NetworkProxy(std::shared_ptr<Engine::Storage::PlayerPrefs> prefs,
+                           std::shared_ptr<IHttpClient> client)
     : _prefs(std::move(prefs)), _client(std::move(client))
 {
     UpdateProxy();
@@ -64,8 +65,8 @@ std::optional<std::string> NetworkProxy::ProxyAddress(std::string_view domain)
     }
     const bool parsed = curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
     char* host = nullptr;
-    const bool hasHost = parsed && curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr &&
-                         host[0] != '\0';
+    const bool hasHost = parsed && curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+                         host != nullptr && host[0] != '\0';
     curl_free(host);
     curl_url_cleanup(url);
     return hasHost ? std::optional<std::string>(address) : std::nullopt;

@@ -90,11 +90,17 @@ template <typename T> PayloadPointer MakePayload(T value)
     {
         return nullptr;
     }
-    else if constexpr (requires { value.has_value(); *value; })
+    else if constexpr (requires {
+                           value.has_value();
+                           *value;
+                       })
     {
         return value ? MakePayload(std::move(*value)) : nullptr;
     }
-    else if constexpr (requires { value.get(); *value; })
+    else if constexpr (requires {
+                           value.get();
+                           *value;
+                       })
     {
         return value ? MakePayload(*value) : nullptr;
     }

@@ -1,7 +1,7 @@
 #include "Core/DevOptions/DebugOptions.h"
 #include "Game/Constants/BI.h"
-#include "Modules/Reporting/Model/Event/Base/MatchBIEvent.h"
 #include "Modules/Reporting/Interactor/InitializeInteractor.h"
+#include "Modules/Reporting/Model/Event/Base/MatchBIEvent.h"
 #include "Modules/Reporting/support/ReportingHarness.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +18,8 @@ using testing::HasSubstr;
 
 std::size_t Count(const std::vector<std::string>& lines, const std::string& part)
 {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line)
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
+                                                  [&](const std::string& line)
                                                   { return line.find(part) != std::string::npos; }));
 }
 
@@ -84,8 +85,8 @@ TEST_F(BatchingTest, NineEventsWaitAndTheTenthSendsABatchThatTheServerDecodesFie
     {
         keys.push_back(key);
     }
-    EXPECT_THAT(keys, ElementsAreArray({"id", "client_utc_time", "client_version", "unity_version", "is_debug",
-                                        "match_id", "layout_id", "layout_id_raw"}));
+    EXPECT_THAT(keys, ElementsAreArray({"id", "client_utc_time", "client_version", "unity_version",
+                                        "is_debug", "match_id", "layout_id", "layout_id_raw"}));
     EXPECT_EQ(undo["id"], "9");
     EXPECT_EQ(undo["match_id"], "6f1c2a04-93d4-4e8b-8a52-0c5f7e1d2b39");
     EXPECT_TRUE(undo["layout_id_raw"].is_null());
@@ -139,7 +140,8 @@ TEST_F(BatchingTest, ARejectedBatchIsDroppedAfterOneAttemptAndItsErrorsDoNotFeed
     Harness.Deliver();
     const auto received = Harness.Server.Received();
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_THAT(EventNames(received[1]), ElementsAreArray({"error"})) << "the dropped records are not sent again";
+    EXPECT_THAT(EventNames(received[1]), ElementsAreArray({"error"}))
+        << "the dropped records are not sent again";
     const std::string message = received[1]["events"][0]["Data"]["error_message"];
     EXPECT_THAT(message, testing::StartsWith("[Exception][Error][Native] disk is full\n"));
     EXPECT_THAT(message, HasSubstr("=>"));
@@ -188,7 +190,8 @@ TEST_F(BatchingTest, TheDebugPageChoosesJsonAndTheServerAndCrashReportsGoAtOnceA
     ReportNumbered(9);
     Harness.Deliver();
     page.SetForceBiToProd(true);
-    Modules::Crash::Model::CrashEvent crash{"tavik", std::nullopt, Modules::Crash::Model::GameInfo{"u", "s", "tail", {}}};
+    Modules::Crash::Model::CrashEvent crash{"tavik", std::nullopt,
+                                            Modules::Crash::Model::GameInfo{"u", "s", "tail", {}}};
     Harness.Module().Report(crash);
     Harness.Deliver();
 
@@ -202,8 +205,10 @@ TEST_F(BatchingTest, TheDebugPageChoosesJsonAndTheServerAndCrashReportsGoAtOnceA
         text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     }
     EXPECT_EQ(text.substr(0, 26), "[{\"AppId\":\"tavik\",\"Session");
-    EXPECT_THAT(text, HasSubstr("\"SessionId\":\"" + Harness.Module().Info().SessionId() + "\",\"UserId\":\""));
-    EXPECT_THAT(text, HasSubstr("\"EventName\":\"first_app_launch\",\"Data\":{\"id\":\"1\",\"client_utc_time\""));
+    EXPECT_THAT(text,
+                HasSubstr("\"SessionId\":\"" + Harness.Module().Info().SessionId() + "\",\"UserId\":\""));
+    EXPECT_THAT(text,
+                HasSubstr("\"EventName\":\"first_app_launch\",\"Data\":{\"id\":\"1\",\"client_utc_time\""));
     EXPECT_EQ(received[0]["events"].size(), 10u);
     EXPECT_EQ(received[1]["path"], "/api/reporting/crashReportExternal");
     EXPECT_EQ(received[1]["crash"]["Game"]["Logs"], "tail");
@@ -233,7 +238,8 @@ TEST_F(BatchingTest, EngineErrorsBecomeErrorEventsAndOnesFromAnotherThreadArrive
     Harness.EngineLog->LogException(std::runtime_error("boom"));
     std::thread worker([&] { Harness.EngineLog->LogError("from a worker"); });
     worker.join();
-    const auto traces = [&] { return Count(Harness.Reporting->Log->At(LogLevel::Trace), "Try Report BI event: error"); };
+    const auto traces = [&]
+    { return Count(Harness.Reporting->Log->At(LogLevel::Trace), "Try Report BI event: error"); };
     EXPECT_EQ(traces(), 1u) << "the worker's line waits for the main thread";
     Harness.Loop.Step(0.0);
     EXPECT_EQ(traces(), 2u);
@@ -254,7 +260,8 @@ TEST_F(BatchingTest, AFullBufferDropsItsOldestRecordsWithOneWarningEachTimeDropp
     ReportNumbered(9);
     Harness.Server.WaitForRequests(1);
     ReportNumbered(10'005, 10);
-    const auto warnings = [&] { return Count(Harness.Reporting->Log->At(LogLevel::Warning), "reporting buffer is full"); };
+    const auto warnings = [&]
+    { return Count(Harness.Reporting->Log->At(LogLevel::Warning), "reporting buffer is full"); };
     EXPECT_EQ(warnings(), 1u);
     Harness.Server.SetMode("ok");
     Harness.Loop.Step(90.0);

@@ -1,7 +1,6 @@
-#include "Tools/WebTools/HttpTestSupport.h"
-
 #include "BuildSettings.h"
 #include "ThirdParty/WebTools/Lz4Envelope.h"
+#include "Tools/WebTools/HttpTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,8 +15,8 @@ using testing::ElementsAreArray;
 // The names of a received request's headers that the game sets, in the order they arrived.
 std::vector<std::string> GameHeaders(const nlohmann::ordered_json& request)
 {
-    static const std::vector<std::string> names{"authorization", "Client-Version", "X-Unity-Version",
-                                                "Client-Platform", "Accept",        "Content-Type"};
+    static const std::vector<std::string> names{"authorization",   "Client-Version", "X-Unity-Version",
+                                                "Client-Platform", "Accept",         "Content-Type"};
     std::vector<std::string> seen;
     for (const auto& header : request["headers"])
     {
@@ -52,8 +51,8 @@ TEST_F(HttpProxyTest, RequestsAreNumberedAcrossProxiesAndCarryTheirProxysHeaders
     Capture(Json->GetAsync<std::string>(Url("status"), std::string("t0ken")), &get).Forget();
     Deliver();
     Outcome<Done> post;
-    Capture(Finished(MessagePack->PostAsync(Url("reporting/reportExternalMany"), std::vector<std::string>{"a"},
-                                            std::nullopt)),
+    Capture(Finished(MessagePack->PostAsync(Url("reporting/reportExternalMany"),
+                                            std::vector<std::string>{"a"}, std::nullopt)),
             &post)
         .Forget();
     Deliver();
@@ -75,8 +74,8 @@ TEST_F(HttpProxyTest, RequestsAreNumberedAcrossProxiesAndCarryTheirProxysHeaders
     EXPECT_EQ(Header(received[0], "Client-Platform"), "Android");
     EXPECT_EQ(Header(received[0], "Accept"), "application/json");
     EXPECT_EQ(received[0]["body_hex"], "");
-    EXPECT_THAT(GameHeaders(received[1]),
-                ElementsAre("Client-Version", "X-Unity-Version", "Client-Platform", "Accept", "Content-Type"));
+    EXPECT_THAT(GameHeaders(received[1]), ElementsAre("Client-Version", "X-Unity-Version", "Client-Platform",
+                                                      "Accept", "Content-Type"));
     EXPECT_EQ(Header(received[1], "Content-Type"), "application/x-msgpack");
     EXPECT_EQ(received[1]["body_hex"], "91a161");
     EXPECT_EQ(received[2]["body_hex"], "") << "a POST without data has no body";
@@ -84,8 +83,9 @@ TEST_F(HttpProxyTest, RequestsAreNumberedAcrossProxiesAndCarryTheirProxysHeaders
     EXPECT_EQ(Header(received[2], "Expect"), std::nullopt);
     const auto debug = Log->Messages("BaseHttpProxy");
     EXPECT_EQ(Log->CountContaining("Get 1 (0) Request " + Url("status")), 1u);
-    EXPECT_EQ(Log->CountContaining("Post 2 (0) Request " + Url("reporting/reportExternalMany") + " \r\n (3 bytes)"),
-              1u);
+    EXPECT_EQ(
+        Log->CountContaining("Post 2 (0) Request " + Url("reporting/reportExternalMany") + " \r\n (3 bytes)"),
+        1u);
     EXPECT_EQ(Log->CountContaining("Post 3 (0) Request " + Url("nothing") + " \r\n null"), 1u);
     EXPECT_EQ(Log->CountContaining("Post 2 (0) Response CODE:200 isDone=Finished"), 1u);
 }
@@ -96,7 +96,8 @@ TEST_F(HttpProxyTest, AMessagePackBodyIsCompressedFromSixtyFourBytesOn)
     for (const std::size_t length : {61u, 62u, 300u})
     {
         Outcome<Done> post;
-        Capture(Finished(MessagePack->PostAsync(Url("e"), std::string(length, 'x'), std::nullopt)), &post).Forget();
+        Capture(Finished(MessagePack->PostAsync(Url("e"), std::string(length, 'x'), std::nullopt)), &post)
+            .Forget();
         Deliver();
         ASSERT_EQ(post.Error, "");
     }
@@ -124,12 +125,9 @@ TEST_F(HttpProxyTest, StatusCodesDecideBetweenSuccessFailureAndRetry)
         bool Retried;
         const char* Error;
     } cases[] = {
-        {"ok", true, false, ""},
-        {"204", true, false, ""},
-        {"304", true, false, ""},
-        {"404", false, false, "Functionality on server is not available"},
-        {"400", false, true, ""},
-        {"500", false, true, ""},
+        {"ok", true, false, ""},  {"204", true, false, ""},
+        {"304", true, false, ""}, {"404", false, false, "Functionality on server is not available"},
+        {"400", false, true, ""}, {"500", false, true, ""},
     };
     for (const auto& c : cases)
     {
@@ -149,9 +147,10 @@ TEST_F(HttpProxyTest, StatusCodesDecideBetweenSuccessFailureAndRetry)
         EXPECT_EQ(Server.Received().size() - before, c.Retried ? 2u : 1u) << c.Mode;
     }
     EXPECT_EQ(Log->CountContaining("404 Can't reach url " + Url("e")), 1u);
-    EXPECT_EQ(Log->CountContaining("PostWWW Exception Status Code: 500 - Internal Server Error \r\n Message: Internal "
-                                   "trouble \r\n  for url " +
-                                   Url("e") + " for request \r\n (3 bytes) for \n url=" + Url("e")),
+    EXPECT_EQ(Log->CountContaining(
+                  "PostWWW Exception Status Code: 500 - Internal Server Error \r\n Message: Internal "
+                  "trouble \r\n  for url " +
+                  Url("e") + " for request \r\n (3 bytes) for \n url=" + Url("e")),
               1u);
 }
 
@@ -222,7 +221,8 @@ TEST_F(HttpProxyTest, AMessagePackAnswerIsReadOnlyWhenAResultIsExpected)
 {
     Server.SetMode("msgpack");
     Outcome<Done> nothingExpected;
-    Capture(Finished(MessagePack->PostAsync(Url("e"), std::string("x"), std::nullopt)), &nothingExpected).Forget();
+    Capture(Finished(MessagePack->PostAsync(Url("e"), std::string("x"), std::nullopt)), &nothingExpected)
+        .Forget();
     Deliver();
     Outcome<std::string> text;
     Capture(Json->GetAsync<std::string>(Url("e"), std::nullopt), &text).Forget();
@@ -296,7 +296,8 @@ TEST(HttpProxyHeadersTest, TheSameTokenSharesOneSetOfHeadersAndNoTokenDropsAutho
     Engine::Scene::Scene scene;
     Engine::Core::Loop loop(scene);
     auto client = std::make_shared<CurlHttpClient>();
-    auto application = std::make_shared<Engine::Platform::Application>(Engine::Platform::Application::Settings{});
+    auto application =
+        std::make_shared<Engine::Platform::Application>(Engine::Platform::Application::Settings{});
     HttpProxy proxy(client, application);
     const HeadersPointer first = proxy.GenerateHeadersWithToken(std::string("a"));
     EXPECT_EQ(proxy.GenerateHeadersWithToken(std::string("a")), first);
@@ -319,7 +320,8 @@ TEST(Lz4EnvelopeTest, AnswersAreCheckedBeforeTheyAreDecompressed)
     }
     const std::vector<std::uint8_t> body = Lz4Envelope::Wrap(encoding);
     EXPECT_EQ(Lz4Envelope::Unwrap(body), encoding);
-    EXPECT_EQ(Lz4Envelope::Unwrap(std::vector<std::uint8_t>{0x91, 0x01}), (std::vector<std::uint8_t>{0x91, 0x01}));
+    EXPECT_EQ(Lz4Envelope::Unwrap(std::vector<std::uint8_t>{0x91, 0x01}),
+              (std::vector<std::uint8_t>{0x91, 0x01}));
 
     const auto withLength = [&](std::uint32_t length)
     {

@@ -143,7 +143,8 @@ class HttpFixture : public testing::Test
     TestSupport::PostCounter Posts{Loop.Scheduler()};
     std::shared_ptr<CurlHttpClient> Client = std::make_shared<CurlHttpClient>(Posts.Poster());
     std::shared_ptr<Engine::Platform::Application> Application =
-        std::make_shared<Engine::Platform::Application>(Engine::Platform::Application::Settings{.Version = "3.1.4"});
+        std::make_shared<Engine::Platform::Application>(
+            Engine::Platform::Application::Settings{.Version = "3.1.4"});
     std::shared_ptr<HttpProxy> Json = std::make_shared<HttpProxy>(Client, Application);
     std::shared_ptr<ThirdParty::WebTools::HttpProxyMessagePack> MessagePack =
         std::make_shared<ThirdParty::WebTools::HttpProxyMessagePack>(Client, Application);

@@ -69,7 +69,11 @@ TEST(Utf8TextTest, InvalidBytesBecomeReplacementCharactersAndCutsKeepWholeCodePo
         {"plain", 10, "plain"},
         {"h\xc3\xa9llo", 2, "h\xc3\xa9"},
         {"\xe2\x82\xac\xe2\x82\xac", 1, "\xe2\x82\xac"},
-        {"a\xff" "b", 10, "a\xef\xbf\xbd" "b"},
+        {"a\xff"
+         "b",
+         10,
+         "a\xef\xbf\xbd"
+         "b"},
         {"\xc3", 5, "\xef\xbf\xbd"},
         {"\xed\xa0\x80", 5, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
         {"\xf0\x9f\x83\x8f card", 1, "\xf0\x9f\x83\x8f"},

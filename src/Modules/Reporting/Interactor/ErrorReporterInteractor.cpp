@@ -58,7 +58,7 @@ std::string_view ErrorReporterInteractor::LoggerNameOf(std::string_view line) no
     }
     const auto nameEnd = line.find(']', levelEnd + 2);
     return nameEnd == std::string_view::npos ? std::string_view{}
-                                              : line.substr(levelEnd + 2, nameEnd - levelEnd - 2);
+                                             : line.substr(levelEnd + 2, nameEnd - levelEnd - 2);
 }
 
 void ErrorReporterInteractor::Initialize()
@@ -79,8 +79,8 @@ void ErrorReporterInteractor::Initialize()
             {
                 return;
             }
-            std::string text = "[" + std::string(type == LogType::Error ? "Error" : "Exception") + "]" + message +
-                               "=>" + stackTrace;
+            std::string text = "[" + std::string(type == LogType::Error ? "Error" : "Exception") + "]" +
+                               message + "=>" + stackTrace;
             if (std::this_thread::get_id() == sink->MainThread)
             {
                 sink->Report(text);

@@ -31,7 +31,9 @@
 namespace Vantrel::Modules::Reporting::Interactor
 {
 
-class ReportingInteractor final : public IReportingInteractor, public Di::IInitializable, public Di::ILateDisposable
+class ReportingInteractor final : public IReportingInteractor,
+                                  public Di::IInitializable,
+                                  public Di::ILateDisposable
 {
   public:
     static constexpr std::size_t BufferSizeLimit = 10;
@@ -39,16 +41,17 @@ class ReportingInteractor final : public IReportingInteractor, public Di::IIniti
     static constexpr std::size_t MaxBufferedRecords = 10'000;
     static constexpr std::string_view AppId = "tavik";
 
-    using Dependencies = Di::Inject<Core::Logger::IULogger, Model::ReportingModel, Service::IReportingApiService,
-                                    ThirdParty::AttributionAnalytics::IAttributionEventSender,
-                                    ThirdParty::AnalyticsPlatform::IAnalyticsEventSender, Engine::Core::Time>;
+    using Dependencies =
+        Di::Inject<Core::Logger::IULogger, Model::ReportingModel, Service::IReportingApiService,
+                   ThirdParty::AttributionAnalytics::IAttributionEventSender,
+                   ThirdParty::AnalyticsPlatform::IAnalyticsEventSender, Engine::Core::Time>;
 
-    ReportingInteractor(std::shared_ptr<Core::Logger::IULogger> logger,
-                        std::shared_ptr<const Model::ReportingModel> model,
-                        std::shared_ptr<Service::IReportingApiService> apiService,
-                        std::shared_ptr<ThirdParty::AttributionAnalytics::IAttributionEventSender> attributionSender,
-                        std::shared_ptr<ThirdParty::AnalyticsPlatform::IAnalyticsEventSender> analyticsSender,
-                        std::shared_ptr<const Engine::Core::Time> time);
+    ReportingInteractor(
+        std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<const Model::ReportingModel> model,
+        std::shared_ptr<Service::IReportingApiService> apiService,
+        std::shared_ptr<ThirdParty::AttributionAnalytics::IAttributionEventSender> attributionSender,
+        std::shared_ptr<ThirdParty::AnalyticsPlatform::IAnalyticsEventSender> analyticsSender,
+        std::shared_ptr<const Engine::Core::Time> time);
     ~ReportingInteractor() override;
 
     void Initialize() override;

@@ -22,7 +22,8 @@ bool ForceBiToProd()
 }
 
 // The request's outcome, logged by the logger it was given (the service itself may be gone by then).
-Async::Task<bool> Outcome(Async::Task<> request, std::shared_ptr<Core::Logger::IULogger> logger, bool logSuccess)
+Async::Task<bool> Outcome(Async::Task<> request, std::shared_ptr<Core::Logger::IULogger> logger,
+                          bool logSuccess)
 {
     try
     {
@@ -61,7 +62,8 @@ Async::Task<bool> ReportingApiService::SendEvents(std::vector<Model::Mp::MpExter
 
 Async::Task<bool> ReportingApiService::SendCrash(Crash::Model::CrashEvent crashEvent)
 {
-    return Outcome(_jsonProxy->PostAsync(Url(CrashPath), std::move(crashEvent), std::nullopt), _logger, false);
+    return Outcome(_jsonProxy->PostAsync(Url(CrashPath), std::move(crashEvent), std::nullopt), _logger,
+                   false);
 }
 
 } // namespace Vantrel::Modules::Reporting::Service

@@ -31,7 +31,8 @@ class ReportingApiService final : public IReportingApiService
 
     ReportingApiService(std::shared_ptr<Tools::WebTools::IHttpProxy> jsonProxy,
                         std::shared_ptr<ThirdParty::WebTools::IHttpProxyMessagePack> messagePackProxy,
-                        std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<Core::DevSwitch> devSwitch,
+                        std::shared_ptr<Core::Logger::IULogger> logger,
+                        std::shared_ptr<Core::DevSwitch> devSwitch,
                         std::shared_ptr<const ReportingServerAddresses> addresses)
         : _jsonProxy(std::move(jsonProxy)), _messagePackProxy(std::move(messagePackProxy)),
           _logger(std::move(logger)), _devSwitch(std::move(devSwitch)), _addresses(std::move(addresses))

@@ -4,6 +4,7 @@
 #include "Core/Logger/ULogger.h"
 #include "Modules/Reporting/Model/Event/Base/DefaultBIEvent.h"
 #include "Modules/Reporting/Service/ReportingServerAddresses.h"
+#include "Modules/Reporting/support/ReportingRoot.h"
 #include "ThirdParty/AnalyticsPlatform/IAnalyticsEventSender.h"
 #include "ThirdParty/AttributionAnalytics/IAttributionEventSender.h"
 #include "Tools/WebTools/CurlHttpClient.h"
@@ -11,7 +12,6 @@
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
-#include "Modules/Reporting/support/ReportingRoot.h"
 #include "support/PostCounter.h"
 #include "support/ReportingServer.h"
 
@@ -41,7 +41,10 @@ class RecordingAttributionSender final : public ThirdParty::AttributionAnalytics
 class RecordingAnalyticsSender final : public ThirdParty::AnalyticsPlatform::IAnalyticsEventSender
 {
   public:
-    void Send(Modules::Reporting::Model::Event::Base::AnalyticsEvent event) override { Names.push_back(event.Name); }
+    void Send(Modules::Reporting::Model::Event::Base::AnalyticsEvent event) override
+    {
+        Names.push_back(event.Name);
+    }
     std::vector<std::string> Names;
 };
 
@@ -82,8 +85,10 @@ class ReportingHarness
                 root.Bind<Modules::Reporting::Service::ReportingServerAddresses>().FromInstance(
                     std::make_shared<Modules::Reporting::Service::ReportingServerAddresses>(
                         Modules::Reporting::Service::ReportingServerAddresses{
-                            Server.BaseUrl(), Server.BaseUrl().substr(0, Server.BaseUrl().size() - 4) + "dev/api/"}));
-                root.Bind<ThirdParty::AttributionAnalytics::IAttributionEventSender>().FromInstance(Attribution);
+                            Server.BaseUrl(),
+                            Server.BaseUrl().substr(0, Server.BaseUrl().size() - 4) + "dev/api/"}));
+                root.Bind<ThirdParty::AttributionAnalytics::IAttributionEventSender>().FromInstance(
+                    Attribution);
                 root.Bind<ThirdParty::AnalyticsPlatform::IAnalyticsEventSender>().FromInstance(Analytics);
             });
         NativeTarget->Initialize();
@@ -117,10 +122,9 @@ class ReportingHarness
     }
     void ReportPlain(std::string_view name)
     {
-        Module().Report(
-            Modules::Reporting::Model::Event::Base::BIEvent::Create<
-                Modules::Reporting::Model::Event::Base::DefaultBIEvent>()
-                .Provide(name));
+        Module().Report(Modules::Reporting::Model::Event::Base::BIEvent::Create<
+                            Modules::Reporting::Model::Event::Base::DefaultBIEvent>()
+                            .Provide(name));
     }
     // Waits for the next completion of the HTTP client and runs the frame that hands it over.
     void Deliver()
@@ -136,7 +140,8 @@ class ReportingHarness
     TestSupport::PostCounter Posts{Loop.Scheduler()};
     TestSupport::ReportingServer Server;
     ScratchFolder Data;
-    std::shared_ptr<Engine::Diagnostics::EngineLog> EngineLog = std::make_shared<Engine::Diagnostics::EngineLog>();
+    std::shared_ptr<Engine::Diagnostics::EngineLog> EngineLog =
+        std::make_shared<Engine::Diagnostics::EngineLog>();
     std::shared_ptr<Engine::Storage::PlayerPrefs> Prefs =
         std::make_shared<Engine::Storage::PlayerPrefs>(Data.Path(), *EngineLog);
     std::shared_ptr<Tools::WebTools::CurlHttpClient> Client =

@@ -37,7 +37,10 @@ template <> struct MessagePackFormat<std::optional<Modules::Reporting::Model::Mp
     {
         Formatter::Serialize(packer, record ? &*record : nullptr);
     }
-    static std::optional<Record> Read(const msgpack::object& object) { return Formatter::Deserialize(object); }
+    static std::optional<Record> Read(const msgpack::object& object)
+    {
+        return Formatter::Deserialize(object);
+    }
 };
 
 template <> struct MessagePackFormat<Modules::Reporting::Model::Mp::MessagePackArrayContainer>

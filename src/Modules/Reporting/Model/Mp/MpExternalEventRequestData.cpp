@@ -68,7 +68,8 @@ void MpExternalEventRequestDataFormatter::Serialize(ThirdParty::WebTools::Packer
     }
 }
 
-std::optional<MpExternalEventRequestData> MpExternalEventRequestDataFormatter::Deserialize(const msgpack::object& object)
+std::optional<MpExternalEventRequestData> MpExternalEventRequestDataFormatter::Deserialize(
+    const msgpack::object& object)
 {
     if (object.type == msgpack::type::NIL)
     {
