@@ -1,17 +1,24 @@
 #include "Modules/Reporting/ReportingModuleInstaller.h"
 
 #include "Modules/Reporting/Interactor/BIEventFactory.h"
+#include "Modules/Reporting/Interactor/ErrorReporterInteractor.h"
 #include "Modules/Reporting/Interactor/InfoProvider.h"
 #include "Modules/Reporting/Interactor/InitializeInteractor.h"
-#include "Modules/Reporting/Interactor/LogOnlyReportingInteractor.h"
+#include "Modules/Reporting/Interactor/ReportingInteractor.h"
 #include "Modules/Reporting/Model/Decorator/BaseInfoDecorator.h"
 #include "Modules/Reporting/Model/Decorator/ExtraDeviceInfoDecorator.h"
 #include "Modules/Reporting/Model/Decorator/MatchInfoDecorator.h"
 #include "Modules/Reporting/Module/ReportingModule.h"
+#include "Modules/Reporting/Service/ReportingApiService.h"
+#include "ThirdParty/WebTools/HttpProxyMessagePack.h"
+#include "Tools/WebTools/CurlHttpClient.h"
+#include "Tools/WebTools/HttpProxy.h"
+#include "Tools/WebTools/NetworkProxy.h"
 
 namespace Vantrel::Modules::Reporting
 {
 using Core::DI::DiContainerExtensions;
+namespace Web = Tools::WebTools;
 
 std::vector<Di::TypeId> ReportingModuleInstaller::ExposeTypes() const
 {
@@ -35,9 +42,37 @@ void ReportingModuleInstaller::InstallBindings(Di::DiContainer& subContainer)
         .To<Model::Decorator::MatchInfoDecorator>()
         .AsSingle();
     DiContainerExtensions::BindWithLifetime<Interactor::IReportingInteractor,
-                                            Interactor::LogOnlyReportingInteractor>(subContainer)
+                                            Interactor::ReportingInteractor>(subContainer)
         .AsSingle();
     DiContainerExtensions::BindWithLifetime<Interactor::InitializeInteractor>(subContainer).AsSingle();
+    DiContainerExtensions::BindWithLifetime<Interactor::ErrorReporterInteractor>(subContainer).AsSingle();
+
+    DiContainerExtensions::Bind<Service::IReportingApiService, Service::ReportingApiService>(subContainer)
+        .AsSingle();
+    if (!subContainer.HasBinding<Service::ReportingServerAddresses>())
+    {
+        subContainer.Bind<Service::ReportingServerAddresses>().FromInstance(
+            std::make_shared<Service::ReportingServerAddresses>());
+    }
+    DiContainerExtensions::BindWithLifetime<Web::IHttpProxy, Web::HttpProxy>(subContainer).AsSingle();
+    DiContainerExtensions::BindWithLifetime<ThirdParty::WebTools::IHttpProxyMessagePack,
+                                            ThirdParty::WebTools::HttpProxyMessagePack>(subContainer)
+        .AsSingle();
+    if (!subContainer.HasBinding<Web::IHttpClient>())
+    {
+        DiContainerExtensions::BindWithLifetime<Web::IHttpClient, Web::CurlHttpClient>(subContainer)
+            .AsSingle();
+    }
+    subContainer.Bind<Core::DevOptions::INetworkProxySettings, Web::NetworkProxy>()
+        .To<Web::NetworkProxy>()
+        .AsSingle()
+        .NonLazy();
+    if (Di::DiContainer* parent = subContainer.Parent())
+    {
+        parent->Bind<Core::DevOptions::INetworkProxySettings>()
+            .FromSubContainerResolve(subContainer)
+            .AsCached();
+    }
 }
 
 } // namespace Vantrel::Modules::Reporting
