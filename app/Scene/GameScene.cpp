@@ -6,17 +6,23 @@
 #include "Game/DI/TableViewInstaller.h"
 #include "Game/Game.h"
 #include "Game/ITableView.h"
+#include "Game/Piles/PileFacade.h"
 #include "Game/UI/GamePanel/InterimGamePanelController.h"
-#include "Game/UI/GameScreen/InterimGameScreenController.h"
-#include "Game/UI/Hint/InterimHintController.h"
 #include "Game/UI/LevelCompletedPopup/InterimLevelCompletedController.h"
 #include "Game/UI/TutorialPopup/InterimTutorialController.h"
 #include "Game/Utils/CameraBoundsFit.h"
 #include "Game/Utils/UIBlockerUtility.h"
+#include "app/Scene/AnimatorControllers.h"
 #include "app/Scene/CardBuilder.h"
+#include "app/Scene/EffectsBuilder.h"
+#include "app/Scene/GameScreenBuilder.h"
+#include "app/Scene/HintViewBuilder.h"
+#include "app/Scene/ScreenAtlas.h"
 #include "app/Scene/TableBuilder.h"
 #include "app/Scene/TableLayers.h"
+#include "app/Scene/WinAnimationsBuilder.h"
 #include "engine/Events/Physics2DRaycaster.h"
+#include "engine/Resources/ResourceStore.h"
 
 #include <memory>
 
@@ -37,6 +43,11 @@ template <typename TController> void AddController(GameHost& host, const char* n
 
 struct GameScene::State
 {
+    explicit State(const Engine::Resources::ResourceStore& resources) : Controllers(resources) {}
+
+    AnimatorControllers Controllers;
+    Engine::Rendering::SpriteAtlas ScreenSprites;
+    ScreensCanvas Screens;
     Lifetime::Subscription Layers;
     Lifetime::Subscription ScreenWatch;
     Engine::Events::EventSystem* PreviousEventSystem = nullptr;
@@ -45,10 +56,12 @@ struct GameScene::State
 };
 
 GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileSprites)
-    : _state(std::make_unique<State>())
+    : _state(std::make_unique<State>(*host.Container().Resolve<Engine::Resources::ResourceStore>()))
 {
     _state->Layers = DefineTableLayers(host.Scene().Layers(), host.SortingLayers());
     _state->PreviousEventSystem = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&host.Events());
+    _state->ScreenSprites = LoadScreenAtlas(*host.Container().Resolve<Engine::Resources::ResourceStore>(),
+                                            host.Backend().RenderDevice());
 
     Di::DiContainer& container = host.Container().CreateSubContainer();
     _container = &container;
@@ -61,9 +74,20 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
         const TableScene table = BuildTable(
             host.Scene(), TableSceneServices{host.Screen(), host.Events(), cameraObject}, pileSprites);
         _game = &host.Scene().CreateObject("Game").AddComponent<Vantrel::Game::Game>();
-        AddController<Vantrel::Game::UI::GameScreen::InterimGameScreenController>(host, "GameScreen");
+        const ScreenServices screens{host.Scene(),         host.MainCamera(), host.SortingLayers(),
+                                     host.Events(),        host.Screen(),     host.Application(),
+                                     host.Animation(),     host.Tweens(),     _state->Controllers,
+                                     _state->ScreenSprites};
+        _state->Screens = BuildScreensCanvas(screens);
+        BuildGameScreen(screens, _state->Screens);
+        BuildHintView(host.Scene(), table.StockPile->GetGameObject(), host.Animation(), _state->Controllers,
+                      pileSprites);
+        const EffectServices effects{host.Scene(), host.MainCamera(), host.Animation(), _state->Controllers,
+                                     _state->ScreenSprites};
+        const EffectParents effectParents = BuildEffectParents(effects);
+        const std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> winAnimations =
+            BuildWinAnimations({host.Scene(), host.MainCamera(), host.Screen(), host.Renderer()});
         AddController<Vantrel::Game::UI::GamePanel::InterimGamePanelController>(host, "GamePanel");
-        AddController<Vantrel::Game::UI::Hint::InterimHintController>(host, "HintView");
         AddController<Vantrel::Game::UI::TutorialPopup::InterimTutorialController>(host, "TutorialPopup");
         AddController<Vantrel::Game::UI::LevelCompletedPopup::InterimLevelCompletedController>(
             host, "LevelCompletedPopup");
@@ -75,6 +99,8 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
             Vantrel::Game::DI::GameplayInstaller::SceneObjects{
                 .CardFactory = [scene, pool]() -> Vantrel::Game::Cards::CardFacade&
                 { return BuildCard(*scene, pool); },
+                .ScoreEffectFactory = ScorePopupFactory(effects, *effectParents.ScorePopups),
+                .FoundationEffectFactory = LandingBurstFactory(effects, *effectParents.LandingBursts),
                 .GameObject = _game,
             });
         Vantrel::Game::DI::TableViewInstaller::Install(container,
@@ -85,7 +111,8 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
                                                            .FoundationPiles = table.FoundationPiles,
                                                            .SelectionPile = table.SelectionPile,
                                                        });
-        Vantrel::Game::DI::AnimationsInstaller::Install(container);
+        Vantrel::Game::DI::AnimationsInstaller::Install(
+            container, Vantrel::Game::DI::AnimationsInstaller::SceneObjects{.WinAnimations = winAnimations});
         host.Scene().SetInjector(Vantrel::Core::DI::MakeSceneInjector(container));
 
         // The camera fits the table again whenever the window changed size.

@@ -4,6 +4,7 @@
 // a given size (borders kept, middle stretched). Colour and alpha tint it; alpha 0 draws nothing.
 // The sprite is copied in, so the atlas it came from may go away.
 
+#include "engine/Animation/IAlphaTarget.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Rendering/Color.h"
 #include "engine/Rendering/Renderer.h"
@@ -19,7 +20,7 @@ enum class SpriteDrawMode
     Sliced
 };
 
-class SpriteRenderer : public Renderer
+class SpriteRenderer : public Renderer, public Animation::IAlphaTarget
 {
   public:
     const std::optional<Sprite>& GetSprite() const noexcept { return _sprite; }
@@ -28,7 +29,9 @@ class SpriteRenderer : public Renderer
     Color GetColor() const noexcept { return _color; }
     void SetColor(Color color);
     float Alpha() const noexcept { return _color.A; }
-    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+    void SetAlpha(float alpha) override { SetColor(_color.WithAlpha(alpha)); }
+    // What an animation clip's alpha curve keys.
+    float GetAlpha() const override { return Alpha(); }
 
     SpriteDrawMode DrawMode() const noexcept { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode);

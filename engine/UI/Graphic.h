@@ -4,6 +4,7 @@
 // pointer can hit it. A graphic with alpha 0 draws nothing but still catches the pointer, which
 // makes an invisible blocker. Inside a canvas, graphics draw in hierarchy order.
 
+#include "engine/Animation/IAlphaTarget.h"
 #include "engine/Rendering/Color.h"
 #include "engine/Rendering/Renderer.h"
 
@@ -11,13 +12,15 @@ namespace Engine::UI
 {
 class RectTransform;
 
-class Graphic : public Rendering::Renderer
+class Graphic : public Rendering::Renderer, public Animation::IAlphaTarget
 {
   public:
     Rendering::Color GetColor() const noexcept { return _color; }
     void SetColor(Rendering::Color color);
     float Alpha() const noexcept { return _color.A; }
-    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+    void SetAlpha(float alpha) override { SetColor(_color.WithAlpha(alpha)); }
+    // What an animation clip's alpha curve keys.
+    float GetAlpha() const override { return Alpha(); }
 
     bool RaycastTarget() const noexcept { return _raycastTarget; }
     void SetRaycastTarget(bool value) noexcept { _raycastTarget = value; }

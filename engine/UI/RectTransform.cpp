@@ -4,6 +4,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
+#include <cmath>
+
 namespace Engine::UI
 {
 void RectTransform::SetAnchors(Math::Vector2 min, Math::Vector2 max)
@@ -54,7 +56,11 @@ Math::Rect RectTransform::LocalRect() const noexcept
 
 bool RectTransform::ContainsWorldPoint(Math::Vector2 world) const
 {
-    const Rendering::Affine2 toLocal = Rendering::Renderer::WorldAffine(GetTransform()).Inverse();
+    const Rendering::Affine2 toWorld = Rendering::Renderer::WorldAffine(GetTransform());
+    // Scaled down to nothing (a hidden button), the rectangle covers no point.
+    if (std::fabs(toWorld.Determinant()) < 1e-12f)
+        return false;
+    const Rendering::Affine2 toLocal = toWorld.Inverse();
     const Rendering::Point2 local = toLocal.Apply({world.x, world.y});
     return LocalRect().Contains({local.X, local.Y});
 }

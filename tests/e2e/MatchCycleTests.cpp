@@ -53,15 +53,41 @@ class MatchCycle : public testing::Test
         }
         ASSERT_EQ(CardsOnFoundations(), 51u);
     }
-    // The stand-in popup's choice: a tap anywhere; then the next match is dealt.
-    void ChooseAndWaitForTheNextMatch(const std::string& previousMatch)
+    // The win animation takes the cards while the victory flow runs: frames until it has played a
+    // while, without waiting for the table to come to rest.
+    void WaitForTheWin()
     {
-        table->Tap(table->ScreenOf({0.0f, -8.0f}));
-        for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == previousMatch; ++frame)
+        for (int frame = 0; frame < 600 && WonMatches() == 0; ++frame)
         {
             app->Frames(1);
         }
-        table->Settle();
+        app->Frames(30);
+    }
+    // A tap opens the popup early (the win animation goes on behind it); the stand-in popup's
+    // choice is the next tap anywhere; then the next match is dealt.
+    void ChooseAndWaitForTheNextMatch(const std::string& previousMatch)
+    {
+        for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == previousMatch; frame += 10)
+        {
+            table->Tap(table->ScreenOf({0.0f, -8.0f}));
+            app->Frames(8);
+        }
+        table->WaitForMatch();
+    }
+    // The won match's cards are on the foundation views, in the model's order, wherever the win
+    // animation has taken them.
+    void ExpectEveryCardOnItsFoundationView()
+    {
+        const auto foundations = table->Match().Info().Table()->Foundations();
+        for (std::size_t i = 0; i < foundations.size(); ++i)
+        {
+            const auto cards = table->Table().FoundationPiles()[i]->View().AllCards();
+            ASSERT_EQ(cards.size(), foundations[i]->Cards().size());
+            for (std::size_t k = 0; k < cards.size(); ++k)
+            {
+                EXPECT_EQ(cards[k]->Info().Id(), foundations[i]->Cards()[k]->Id());
+            }
+        }
     }
     void PushCommand(std::shared_ptr<Game::IAsyncCommand> command)
     {
@@ -86,7 +112,7 @@ TEST_F(MatchCycle, AWinningTapWithMoreTapsQueuedBehindItWinsOnceAndTheNextMatchS
         table->Tap(table->DropPoint({M::PileType::Stock, 0}));
         table->Tap(table->GrabPoint(table->TopCard({M::PileType::Foundation, 0})));
     }
-    table->Settle();
+    WaitForTheWin();
     EXPECT_TRUE(table->Match().Info().IsVictory());
     EXPECT_EQ(WonMatches(), 1) << "the win counted once";
     EXPECT_EQ(CardsOnFoundations(), 52u) << "no queued tap ran after the win";
@@ -107,18 +133,18 @@ TEST_F(MatchCycle, TheDeveloperWinButtonWinsTheMatchOnceWithEveryCardOnItsFounda
     Start();
     const std::string won = table->Match().Info().MatchId();
     GameOptions::Instance().Win();
-    table->Settle();
+    WaitForTheWin();
 
     EXPECT_TRUE(table->Match().Info().IsVictory());
     EXPECT_EQ(table->Match().Info().Moves().Value(), 0) << "no move is counted";
     EXPECT_EQ(WonMatches(), 1);
-    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+    ExpectEveryCardOnItsFoundationView();
     for (Game::Piles::IPileFacade* foundation : table->Table().FoundationPiles())
     {
         EXPECT_EQ(foundation->View().AllCards().size(), 13u);
     }
     GameOptions::Instance().Win();
-    table->Settle();
+    app->Frames(30);
     EXPECT_EQ(WonMatches(), 1) << "a second press after the win does nothing";
 
     ChooseAndWaitForTheNextMatch(won);
@@ -159,14 +185,14 @@ TEST_F(MatchCycle, AutoCompletePlaysTheMatchToItsWinWithInputBlockedAndPutsEvery
     {
         app->Frames(1);
     }
-    table->Settle();
+    WaitForTheWin();
 
     EXPECT_TRUE(table->Match().Info().IsVictory());
     EXPECT_EQ(WonMatches(), 1);
     EXPECT_TRUE(app->Host().Events().IsEnabled());
     EXPECT_FLOAT_EQ(Game::Constants::CardConstants::Animation::MoveDuration,
                     Game::Constants::CardConstants::Animation::DefaultMoveDuration);
-    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+    ExpectEveryCardOnItsFoundationView();
 }
 
 TEST_F(MatchCycle, APlayChooserChoiceDuringTheWinningMoveIsIgnoredAndTheWinCountsOnce)
@@ -176,7 +202,7 @@ TEST_F(MatchCycle, APlayChooserChoiceDuringTheWinningMoveIsIgnoredAndTheWinCount
     ASSERT_TRUE(table->PlayHint(false, false));
     app->Frames(2);
     table->Scene().Game().ForceNewGame(M::EndGameReason::ForceNewDeal);
-    table->Settle();
+    WaitForTheWin();
 
     EXPECT_TRUE(table->Match().Info().IsVictory());
     EXPECT_EQ(WonMatches(), 1);
@@ -195,7 +221,7 @@ TEST_F(MatchCycle, AFailingVictoryFlowIsLoggedAndTheNextMatchIsANewDealAtOnce)
     {
         app->Frames(1);
     }
-    table->Settle();
+    table->WaitForMatch();
 
     EXPECT_NE(table->Match().Info().MatchId(), won) << "a next match, without a choice";
     EXPECT_FALSE(table->Match().Info().IsVictory());
@@ -271,7 +297,7 @@ TEST_F(MatchCycle, TheWonMatchCountSurvivesARestartOnTheSameDataFolder)
 {
     Start();
     GameOptions::Instance().Win();
-    table->Settle();
+    WaitForTheWin();
     ASSERT_EQ(WonMatches(), 1);
     table.reset();
     app.reset();

@@ -114,7 +114,11 @@ TEST_P(RandomPlay, TheViewsFollowTheModelAfterEveryMoveOfAMatchPlayedByTapsAndDr
         }
         ++steps;
         ASSERT_EQ(Moves(), before + 1) << "step " << steps << " on " << Board();
-        ASSERT_EQ(table.ViewsDifferFromModel(), "") << "step " << steps;
+        // Once won, the win animation takes the cards.
+        if (!table.Match().Info().IsVictory())
+        {
+            ASSERT_EQ(table.ViewsDifferFromModel(), "") << "step " << steps;
+        }
     }
     EXPECT_GT(steps, 20);
     if (std::string(GetParam().Deal).starts_with("easy_"))

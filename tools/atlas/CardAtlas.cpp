@@ -54,7 +54,16 @@ void Shrink(Sprite& sprite)
 
 const char* GroupName(SpriteGroup group)
 {
-    return group == SpriteGroup::Card ? "card" : "pile";
+    switch (group)
+    {
+    case SpriteGroup::Card:
+        return "card";
+    case SpriteGroup::Screen:
+        return "screen";
+    case SpriteGroup::Pile:
+        break;
+    }
+    return "pile";
 }
 } // namespace
 
@@ -134,10 +143,10 @@ CardAtlas BuildCardAtlas(const std::filesystem::path& fontDirectory)
     return PackCardAtlas(DrawCardSprites(glyphs));
 }
 
-nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
+nlohmann::ordered_json MakeManifest(const CardAtlas& atlas, const std::string& imageFile)
 {
     nlohmann::ordered_json manifest;
-    manifest["image"] = AtlasImageFile;
+    manifest["image"] = imageFile;
     manifest["width"] = atlas.Picture.Width();
     manifest["height"] = atlas.Picture.Height();
     manifest["pixelsPerUnit"] = atlas.PixelsPerUnit;
@@ -167,7 +176,8 @@ nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
     return manifest;
 }
 
-void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory)
+void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory,
+                   const std::string& baseName)
 {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
@@ -185,7 +195,8 @@ void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& director
     {
         throw AtlasWriteError(std::string("cannot wrap the atlas picture: ") + SDL_GetError());
     }
-    const auto imagePath = directory / AtlasImageFile;
+    const std::string imageFile = baseName + ".png";
+    const auto imagePath = directory / imageFile;
     const int saved = IMG_SavePNG(surface, imagePath.string().c_str());
     SDL_FreeSurface(surface);
     if (saved != 0)
@@ -193,9 +204,9 @@ void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& director
         throw AtlasWriteError("cannot write " + imagePath.string() + ": " + IMG_GetError());
     }
 
-    const auto manifestPath = directory / AtlasManifestFile;
+    const auto manifestPath = directory / (baseName + ".json");
     std::ofstream out(manifestPath, std::ios::binary | std::ios::trunc);
-    out << MakeManifest(atlas).dump(2) << '\n';
+    out << MakeManifest(atlas, imageFile).dump(2) << '\n';
     out.close();
     if (!out)
     {

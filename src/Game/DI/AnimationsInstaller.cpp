@@ -13,7 +13,9 @@
 #include "Game/Piles/WastePileView.h"
 #include "Game/StartAnimations/DistributionAnimationProvider.h"
 #include "Game/StartAnimations/FlyInOpenStartAnimation.h"
-#include "Game/StartAnimations/InterimWinAnimation.h"
+#include "Game/StartAnimations/WinAnimationProvider.h"
+
+#include <memory>
 
 namespace Vantrel::Game::DI
 {
@@ -48,8 +50,14 @@ void AnimationsInstaller::InstallBindings()
         .To<FoundationPileCardAnimation>()
         .AsCached()
         .WhenInjectedInto<Piles::FoundationPileView>();
+    // The scene owns the win animations; the container only refers to them.
+    for (StartAnimations::IWinAnimation* animation : _scene.WinAnimations)
+    {
+        container.Bind<StartAnimations::IWinAnimation>().FromInstance(
+            std::shared_ptr<StartAnimations::IWinAnimation>(std::shared_ptr<void>(), animation));
+    }
     container.Bind<StartAnimations::IWinAnimationProvider>()
-        .To<StartAnimations::InterimWinAnimation>()
+        .To<StartAnimations::WinAnimationProvider>()
         .AsSingle();
 }
 } // namespace Vantrel::Game::DI

@@ -9,8 +9,8 @@
 #include "Game/Input/Source/CardsTapMoveSource.h"
 #include "Game/Input/Source/StockTapMoveSource.h"
 #include "Game/UserMoveHandler.h"
-#include "Game/VFX/Foundation/InterimFoundationAnimation.h"
-#include "Game/VFX/Score/InterimScoreAnimation.h"
+#include "Game/VFX/Foundation/FoundationVFXPool.h"
+#include "Game/VFX/Score/ScorePool.h"
 
 #include <memory>
 #include <stdexcept>
@@ -19,9 +19,11 @@ namespace Vantrel::Game::DI
 {
 void GameplayInstaller::InstallBindings()
 {
-    if (_scene.GameObject == nullptr || !_scene.CardFactory)
+    if (_scene.GameObject == nullptr || !_scene.CardFactory || !_scene.ScoreEffectFactory ||
+        !_scene.FoundationEffectFactory)
     {
-        throw std::invalid_argument("GameplayInstaller needs the scene's game object and card template");
+        throw std::invalid_argument(
+            "GameplayInstaller needs the scene's game object, card and effect templates");
     }
     Di::DiContainer& container = Container();
     // The scene owns the game object; the container only refers to it.
@@ -39,9 +41,14 @@ void GameplayInstaller::InstallBindings()
         .To<Cards::CardPool>()
         .WithArguments(Cards::CardPoolSettings{_scene.CardFactory, CardPoolSize})
         .AsCached();
-    container.Bind<VFX::Score::IScoreAnimation>().To<VFX::Score::InterimScoreAnimation>().AsCached();
+    container.Bind<VFX::Score::IScoreAnimation>()
+        .To<VFX::Score::ScorePool>()
+        .WithArguments(VFX::Score::ScorePoolSettings{_scene.ScoreEffectFactory, EffectPoolSize})
+        .AsCached();
     container.Bind<VFX::Foundation::IFoundationAnimation>()
-        .To<VFX::Foundation::InterimFoundationAnimation>()
+        .To<VFX::Foundation::FoundationVFXPool>()
+        .WithArguments(
+            VFX::Foundation::FoundationVFXPoolSettings{_scene.FoundationEffectFactory, EffectPoolSize})
         .AsCached();
 }
 } // namespace Vantrel::Game::DI

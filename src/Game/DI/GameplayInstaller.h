@@ -13,7 +13,10 @@
 //                            CardsDragMoveSource, each cached, in that order (the emitter's order);
 //   ICardViewsProvider       the card pool, 52 cards made up front from the card template, growing
 //                            on demand (cached);
-//   IScoreAnimation, IFoundationAnimation  the score popups and foundation bursts.
+//   IScoreAnimation          ScorePool, 10 score popups made up front from the popup template,
+//                            growing on demand (cached);
+//   IFoundationAnimation     FoundationVFXPool, 10 landing bursts made up front from the burst
+//                            template, growing on demand (cached).
 // The scene objects are the installer's: they must outlive the container's use of them.
 
 namespace Vantrel::Game
@@ -23,6 +26,14 @@ namespace Cards
 {
 class CardFacade;
 }
+namespace VFX::Score
+{
+class ScoreEffectView;
+}
+namespace VFX::Foundation
+{
+class FoundationEffectView;
+}
 } // namespace Vantrel::Game
 
 namespace Vantrel::Game::DI
@@ -31,11 +42,15 @@ class GameplayInstaller final : public Core::DI::Installer<GameplayInstaller>
 {
   public:
     static constexpr std::size_t CardPoolSize = 52;
+    static constexpr std::size_t EffectPoolSize = 10;
 
     struct SceneObjects
     {
         // Makes one card object from the card template, under the card pool's parent.
         std::function<Cards::CardFacade&()> CardFactory;
+        // Make one score popup or landing burst from its template, under its parent.
+        std::function<VFX::Score::ScoreEffectView&()> ScoreEffectFactory;
+        std::function<VFX::Foundation::FoundationEffectView&()> FoundationEffectFactory;
         Game* GameObject = nullptr;
     };
 

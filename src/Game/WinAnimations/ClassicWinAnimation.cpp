@@ -49,7 +49,8 @@ struct ListScope
     ~ListScope() { Cards.Dispose(); }
 };
 
-void CollectLayers(Engine::Scene::GameObject& object, std::vector<std::pair<Engine::Scene::GameObject*, int>>& out)
+void CollectLayers(Engine::Scene::GameObject& object,
+                   std::vector<std::pair<Engine::Scene::GameObject*, int>>& out)
 {
     out.emplace_back(&object, object.Layer());
     for (Engine::Scene::Transform* child : object.GetTransform().Children())
@@ -141,18 +142,20 @@ Async::Task<> ClassicWinAnimation::Play(ITableView& tableView, Async::Cancellati
     return Run(this, _lifetime, &tableView, std::move(skipAnimationToken));
 }
 
-Async::Task<> ClassicWinAnimation::Run(ClassicWinAnimation* self, std::weak_ptr<int> alive, ITableView* tableView,
-                                       Async::CancellationToken skipAnimationToken)
+Async::Task<> ClassicWinAnimation::Run(ClassicWinAnimation* self, std::weak_ptr<int> alive,
+                                       ITableView* tableView, Async::CancellationToken skipAnimationToken)
 {
     self->GetGameObject().SetActive(true);
-    const EndScope end{self, alive, [](ClassicWinAnimation* animation) noexcept
+    const EndScope end{self, alive,
+                       [](ClassicWinAnimation* animation) noexcept
                        {
                            animation->EndFlights();
                            animation->GetGameObject().SetActive(false);
                        }};
     std::vector<Piles::IPileFacade*> foundations(tableView->FoundationPiles().begin(),
                                                  tableView->FoundationPiles().end());
-    std::stable_sort(foundations.begin(), foundations.end(), [](Piles::IPileFacade* a, Piles::IPileFacade* b)
+    std::stable_sort(foundations.begin(), foundations.end(),
+                     [](Piles::IPileFacade* a, Piles::IPileFacade* b)
                      { return a->View().Id().Id < b->View().Id().Id; });
     for (Piles::IPileFacade* pile : foundations)
     {
@@ -162,8 +165,8 @@ Async::Task<> ClassicWinAnimation::Run(ClassicWinAnimation* self, std::weak_ptr<
             Cards::ICardFacade* sent = *card;
             sent->View().SetVisible(true);
             self->Send(sent->View().Transform().GetGameObject());
-            Async::Task<> pause = ::Extensions::TaskFlowHelper::Delay(std::chrono::duration<double>(CardInterval),
-                                                                     skipAnimationToken);
+            Async::Task<> pause = ::Extensions::TaskFlowHelper::Delay(
+                std::chrono::duration<double>(CardInterval), skipAnimationToken);
             co_await std::move(pause);
             if (alive.expired())
             {
@@ -171,7 +174,8 @@ Async::Task<> ClassicWinAnimation::Run(ClassicWinAnimation* self, std::weak_ptr<
             }
         }
     }
-    Async::Task<> rest = ::Extensions::TaskFlowHelper::Delay(std::chrono::duration<double>(EndWait), skipAnimationToken);
+    Async::Task<> rest =
+        ::Extensions::TaskFlowHelper::Delay(std::chrono::duration<double>(EndWait), skipAnimationToken);
     co_await std::move(rest);
 }
 

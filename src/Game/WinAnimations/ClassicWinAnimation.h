@@ -65,13 +65,15 @@ class ClassicWinAnimation final : public Engine::Scene::Component,
 
     // The raw image and the overlay camera lie below this object; graphics may be null (nothing is
     // drawn). The graphics must stay until the component is disabled (the textures go back then).
-    ClassicWinAnimation(Settings settings, Engine::UI::RawImage& rawImage, Engine::Rendering::Camera& overlayCamera,
+    ClassicWinAnimation(Settings settings, Engine::UI::RawImage& rawImage,
+                        Engine::Rendering::Camera& overlayCamera,
                         std::unique_ptr<Engine::Rendering::IBlitMaterial> material,
                         Engine::Rendering::IGraphics* graphics);
 
     using InjectMethod = Di::Inject<Tween::TweenManager, Engine::Rendering::Camera>;
     // The tweens the cards fly with and the table's camera, whose view the overlay camera copies.
-    void Construct(std::shared_ptr<Tween::TweenManager> tweens, std::shared_ptr<Engine::Rendering::Camera> camera);
+    void Construct(std::shared_ptr<Tween::TweenManager> tweens,
+                   std::shared_ptr<Engine::Rendering::Camera> camera);
     void InjectDependencies(Di::DiContainer& container) override { container.Inject(*this); }
 
     float FullDuration() const override { return _settings.FullDuration; }

@@ -96,10 +96,11 @@ Vector3 RandomSpin(std::mt19937& random)
 }
 } // namespace
 
-void FillShapeExplodeWinAnimation::Construct(std::shared_ptr<Engine::Rendering::Camera> camera,
-                                             std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
-                                             std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule,
-                                             std::shared_ptr<Tween::TweenManager> tweens)
+void FillShapeExplodeWinAnimation::Construct(
+    std::shared_ptr<Engine::Rendering::Camera> camera,
+    std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
+    std::shared_ptr<Modules::Vibration::Module::IVibrationModule> vibrationModule,
+    std::shared_ptr<Tween::TweenManager> tweens)
 {
     _camera = std::move(camera);
     _audioModule = std::move(audioModule);
@@ -107,13 +108,15 @@ void FillShapeExplodeWinAnimation::Construct(std::shared_ptr<Engine::Rendering::
     _tweens = std::move(tweens);
 }
 
-Async::Task<> FillShapeExplodeWinAnimation::Play(ITableView& tableView, Async::CancellationToken skipAnimationToken)
+Async::Task<> FillShapeExplodeWinAnimation::Play(ITableView& tableView,
+                                                 Async::CancellationToken skipAnimationToken)
 {
     return Run(this, _lifetime, &tableView, std::move(skipAnimationToken));
 }
 
 Async::Task<> FillShapeExplodeWinAnimation::Run(FillShapeExplodeWinAnimation* self, std::weak_ptr<int> alive,
-                                                ITableView* tableView, Async::CancellationToken skipAnimationToken)
+                                                ITableView* tableView,
+                                                Async::CancellationToken skipAnimationToken)
 {
     using Modules::Audio::Model::Custom::Channels;
     using Modules::Audio::Model::Custom::Sounds;
@@ -158,8 +161,8 @@ Async::Task<> FillShapeExplodeWinAnimation::Run(FillShapeExplodeWinAnimation* se
     {
         const PartScope part(skipAnimationToken);
         self->_vibrationModule->PlayConstant(0.5f, 0.0f, 4.0f, Modules::Vibration::Model::Platform::IOS);
-        Async::Task<> fill = PlayPart(self->BuildFill(*tableView, waypoints, start), FirstPartDuration,
-                                      part.Source.Token());
+        Async::Task<> fill =
+            PlayPart(self->BuildFill(*tableView, waypoints, start), FirstPartDuration, part.Source.Token());
         co_await std::move(fill);
     }
     if (alive.expired())
@@ -178,18 +181,20 @@ Async::Task<> FillShapeExplodeWinAnimation::PlayPart(Tween::Sequence sequence, f
                                                      Async::CancellationToken token)
 {
     Async::Task<> played = ::Extensions::AsyncTaskExtensions::ToTaskWithImmediateCancel(sequence, token);
-    Async::Task<bool> limited =
-        ::Extensions::AsyncTaskExtensions::TimeoutSilent(std::move(played), std::chrono::duration<double>(limit));
+    Async::Task<bool> limited = ::Extensions::AsyncTaskExtensions::TimeoutSilent(
+        std::move(played), std::chrono::duration<double>(limit));
     co_await std::move(limited);
 }
 
-Tween::Sequence FillShapeExplodeWinAnimation::BuildFill(ITableView& tableView, const std::vector<Vector3>& waypoints,
-                                                        int start)
+Tween::Sequence FillShapeExplodeWinAnimation::BuildFill(ITableView& tableView,
+                                                        const std::vector<Vector3>& waypoints, int start)
 {
     const std::size_t count = waypoints.size();
     const std::vector<Vector3> rest(waypoints.begin() + start + 1, waypoints.end());
-    const float restDuration = 2.0f / static_cast<float>(count) * static_cast<float>(count - static_cast<std::size_t>(start));
-    const Tween::PathOptions along{.Type = _tweenPath.Type, .Mode = Tween::PathMode::Sidescroller2D, .Resolution = 10};
+    const float restDuration =
+        2.0f / static_cast<float>(count) * static_cast<float>(count - static_cast<std::size_t>(start));
+    const Tween::PathOptions along{
+        .Type = _tweenPath.Type, .Mode = Tween::PathMode::Sidescroller2D, .Resolution = 10};
     Tween::PathOptions around = along;
     around.Closed = true;
     const Vector2 first = waypoints[static_cast<std::size_t>(start)].XY();
@@ -214,7 +219,8 @@ Tween::Sequence FillShapeExplodeWinAnimation::BuildFill(ITableView& tableView, c
             // The card may already stand on the outline's last point: nothing is left to follow.
             if (!rest.empty())
             {
-                card.Append(Engine::Tween::TweenPath(*_tweens, root, rest, restDuration, along).SetEase(Tween::Ease::Linear));
+                card.Append(Engine::Tween::TweenPath(*_tweens, root, rest, restDuration, along)
+                                .SetEase(Tween::Ease::Linear));
             }
             card.Append(Engine::Tween::TweenPath(*_tweens, root, waypoints, LoopDuration, around)
                             .SetEase(Tween::Ease::Linear)
@@ -247,12 +253,14 @@ Tween::Sequence FillShapeExplodeWinAnimation::BuildExplosion(ITableView& tableVi
         const Vector3 spin = RandomSpin(_random);
 
         Tween::Sequence flight = _tweens->CreateSequence();
-        flight.Append(Engine::Tween::TweenMove2d(*_tweens, root, peak.XY(), duration).SetEase(Tween::Ease::OutCubic));
-        flight.Append(Engine::Tween::TweenMove2d(*_tweens, root, bottom.XY(), duration).SetEase(Tween::Ease::InSine));
+        flight.Append(
+            Engine::Tween::TweenMove2d(*_tweens, root, peak.XY(), duration).SetEase(Tween::Ease::OutCubic));
+        flight.Append(
+            Engine::Tween::TweenMove2d(*_tweens, root, bottom.XY(), duration).SetEase(Tween::Ease::InSine));
         const Vector3 euler = root.LocalEulerAngles();
-        flight.Insert(0.0f, Engine::Tween::TweenLocalRotate(*_tweens, root,
-                                                            {euler.x + spin.x, euler.y + spin.y, euler.z + spin.z}, r,
-                                                            Engine::Tween::RotateMode::Full)
+        flight.Insert(0.0f, Engine::Tween::TweenLocalRotate(
+                                *_tweens, root, {euler.x + spin.x, euler.y + spin.y, euler.z + spin.z}, r,
+                                Engine::Tween::RotateMode::Full)
                                 .SetEase(Tween::Ease::Linear)
                                 .SetLoops(SpinLoops, Tween::LoopType::Incremental));
         master.Insert(0.0f, flight);

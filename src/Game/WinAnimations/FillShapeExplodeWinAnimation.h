@@ -45,7 +45,8 @@ class FillShapeExplodeWinAnimation final : public Engine::Scene::Component,
     using InjectMethod = Di::Inject<Engine::Rendering::Camera, Modules::Audio::Module::IAudioModule,
                                     Modules::Vibration::Module::IVibrationModule, Tween::TweenManager>;
 
-    FillShapeExplodeWinAnimation(WinPath path, WinAnimationType type, std::uint32_t seed = std::random_device{}())
+    FillShapeExplodeWinAnimation(WinPath path, WinAnimationType type,
+                                 std::uint32_t seed = std::random_device{}())
         : _tweenPath(std::move(path)), _type(type), _random(seed)
     {
     }
@@ -65,8 +66,8 @@ class FillShapeExplodeWinAnimation final : public Engine::Scene::Component,
     Async::Task<> Play(ITableView& tableView, Async::CancellationToken skipAnimationToken) override;
 
   private:
-    static Async::Task<> Run(FillShapeExplodeWinAnimation* self, std::weak_ptr<int> alive, ITableView* tableView,
-                             Async::CancellationToken skipAnimationToken);
+    static Async::Task<> Run(FillShapeExplodeWinAnimation* self, std::weak_ptr<int> alive,
+                             ITableView* tableView, Async::CancellationToken skipAnimationToken);
     static Async::Task<> PlayPart(Tween::Sequence sequence, float limit, Async::CancellationToken token);
     Tween::Sequence BuildFill(ITableView& tableView, const std::vector<Engine::Math::Vector3>& waypoints,
                               int start);

@@ -12,7 +12,8 @@ void TrailMaterial::Apply(const Engine::Rendering::Image& source, Engine::Render
     const auto previous = globals.find(DestinationName);
     const bool hasPrevious = previous != globals.end() && previous->second.Width() == source.Width() &&
                              previous->second.Height() == source.Height();
-    const std::size_t count = static_cast<std::size_t>(source.Width()) * static_cast<std::size_t>(source.Height());
+    const std::size_t count =
+        static_cast<std::size_t>(source.Width()) * static_cast<std::size_t>(source.Height());
     const std::uint8_t* in = source.Data();
     const std::uint8_t* old = hasPrevious ? previous->second.Data() : nullptr;
     std::uint8_t* out = destination.Data();

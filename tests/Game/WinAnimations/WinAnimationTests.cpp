@@ -44,8 +44,8 @@ class WinTest : public testing::Test
         Piles::PileFacade* facade = nullptr;
         for (int i = 0; i < 7; ++i)
         {
-            kit.BuildPile<Piles::DeskPileView>({PileType::Desk, i}, {1.5f * static_cast<float>(i) - 4.5f, 0.0f},
-                                               &facade);
+            kit.BuildPile<Piles::DeskPileView>({PileType::Desk, i},
+                                               {1.5f * static_cast<float>(i) - 4.5f, 0.0f}, &facade);
             piles.push_back(facade);
         }
         for (int i = 0; i < 4; ++i)
@@ -87,7 +87,9 @@ class WinTest : public testing::Test
 
     ICardFacade& Card(int foundation, int index)
     {
-        return *table->FoundationPiles()[static_cast<std::size_t>(foundation)]->View().AllCards()[static_cast<std::size_t>(index)];
+        return *table->FoundationPiles()[static_cast<std::size_t>(foundation)]
+                    ->View()
+                    .AllCards()[static_cast<std::size_t>(index)];
     }
 
     class RecordingVibration final : public Vantrel::Modules::Vibration::Module::IVibrationModule
@@ -123,7 +125,8 @@ class FillShapeTest : public WinTest
         kit.Scene.SetInjector(figureInjector);
         Engine::Scene::GameObject& object = kit.Scene.CreateObject("Heart");
         auto& figure = object.AddComponent<WinAnimations::FillShapeExplodeWinAnimation>(
-            WinAnimations::WinPath{std::move(waypoints), Tween::PathType::Linear}, WinAnimationType::Heart, 3u);
+            WinAnimations::WinPath{std::move(waypoints), Tween::PathType::Linear}, WinAnimationType::Heart,
+            3u);
         object.SetActive(false);
         kit.Scene.SetInjector(Vantrel::Core::DI::MakeSceneInjector(kit.Container));
         return figure;
@@ -132,7 +135,11 @@ class FillShapeTest : public WinTest
     // A square outline round the foundations' centre (2.25, 3): its first point is the nearest.
     static std::vector<Vector3> Square()
     {
-        return {{2.25f, 2.0f, 0.0f}, {3.25f, 2.0f, 0.0f}, {3.25f, 4.0f, 0.0f}, {1.25f, 4.0f, 0.0f}, {1.25f, 2.0f, 0.0f}};
+        return {{2.25f, 2.0f, 0.0f},
+                {3.25f, 2.0f, 0.0f},
+                {3.25f, 4.0f, 0.0f},
+                {1.25f, 4.0f, 0.0f},
+                {1.25f, 2.0f, 0.0f}};
     }
 };
 
@@ -266,8 +273,10 @@ class ClassicTest : public WinTest
     {
         Engine::Scene::Scene::CallbackBatch batch(kit.Scene);
         Engine::Scene::GameObject& object = kit.Scene.CreateObject("Classic");
-        auto& image = kit.Scene.CreateObject("Trail", &object.GetTransform()).AddComponent<Engine::UI::RawImage>();
-        Engine::Scene::GameObject& cameraObject = kit.Scene.CreateObject("OverlayCamera", &object.GetTransform());
+        auto& image =
+            kit.Scene.CreateObject("Trail", &object.GetTransform()).AddComponent<Engine::UI::RawImage>();
+        Engine::Scene::GameObject& cameraObject =
+            kit.Scene.CreateObject("OverlayCamera", &object.GetTransform());
         auto& overlay = cameraObject.AddComponent<Engine::Rendering::Camera>(kit.Screen, 5.0f);
         auto& classic = object.AddComponent<WinAnimations::ClassicWinAnimation>(
             WinAnimations::ClassicWinAnimation::Settings{
@@ -347,7 +356,8 @@ TEST_F(ClassicTest, ASkipEndsItAsTheNormalEndDoesAndNothingOfItIsLeft)
             source.Cancel();
             EXPECT_TRUE(play.IsCanceled());
             // The cards not sent stay on their foundations.
-            EXPECT_EQ(Card(3, 0).View().Transform().Parent(), &table->FoundationPiles()[3]->View().AllCards()[0]->View().Transform().Parent()[0]);
+            EXPECT_EQ(Card(3, 0).View().Transform().Parent(),
+                      &table->FoundationPiles()[3]->View().AllCards()[0]->View().Transform().Parent()[0]);
         }
         else
         {
@@ -361,7 +371,8 @@ TEST_F(ClassicTest, ASkipEndsItAsTheNormalEndDoesAndNothingOfItIsLeft)
         EXPECT_EQ(kit.Tweens.ActiveCount(), 0u) << skip;
         for (ICardFacade* card : table->Cards())
         {
-            EXPECT_EQ(card->View().Transform().GetGameObject().Layer(), TestSupport::TableTestKit::CardsLayer);
+            EXPECT_EQ(card->View().Transform().GetGameObject().Layer(),
+                      TestSupport::TableTestKit::CardsLayer);
             EXPECT_EQ(card->View().LocalTransform().GetGameObject().Layer(), 0);
         }
         const std::size_t passes = graphics.Passes.size();
@@ -404,7 +415,10 @@ class FixedAnimation final : public StartAnimations::IWinAnimation
     float FullDuration() const override { return 1.0f; }
     float SkippableDuration() const override { return 1.0f; }
     WinAnimationType Type() const override { return _type; }
-    Async::Task<> Play(ITableView&, Async::CancellationToken) override { return Async::Task<>::CompletedTask(); }
+    Async::Task<> Play(ITableView&, Async::CancellationToken) override
+    {
+        return Async::Task<>::CompletedTask();
+    }
 
   private:
     WinAnimationType _type;

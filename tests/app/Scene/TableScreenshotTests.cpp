@@ -184,7 +184,8 @@ class TableScreenshot
             .WhenInjectedInto<Piles::FoundationPileView>();
         container.Bind<VFX::Score::IScoreAnimation, VFX::Foundation::IFoundationAnimation>().FromInstance(
             TestSupport::Borrow(_effects));
-        Vantrel::Game::DI::AnimationsInstaller::Install(container);
+        Vantrel::Game::DI::AnimationsInstaller::Install(
+            container, Vantrel::Game::DI::AnimationsInstaller::SceneObjects{});
     }
 
     Engine::Backends::Sdl::SdlBackend _backend;

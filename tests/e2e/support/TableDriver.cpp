@@ -3,6 +3,7 @@
 #include "Game/Cards/ICardFacade.h"
 #include "Game/Cards/ICardView.h"
 #include "Game/Constants/CardConstants.h"
+#include "Game/Game.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
 #include "Modules/Match/Module/IMatchModule.h"
@@ -70,13 +71,14 @@ Modules::Match::Module::IMatch& TableDriver::Match()
 
 void TableDriver::WaitForMatch()
 {
-    for (int frame = 0; frame < 600 && Table().Cards().empty(); ++frame)
+    // Dealt, shown and taking moves.
+    for (int frame = 0; frame < 600 && !_scene->Game().IsPlaying(); ++frame)
     {
         _app.Frames(1);
     }
-    if (Table().Cards().empty())
+    if (!_scene->Game().IsPlaying())
     {
-        throw std::runtime_error("no match was dealt within 600 frames");
+        throw std::runtime_error("no match was dealt and shown within 600 frames");
     }
     Settle();
 }
@@ -184,7 +186,8 @@ bool TableDriver::PlayHint(bool drag, bool settle)
     {
         Tap(GrabPoint(Table().GetCard(hint.Cards.Front()->Id())));
     }
-    if (settle)
+    // A winning move hands the cards to the win animation, which does not rest.
+    if (settle && !Match().Info().IsVictory())
     {
         Settle();
     }

@@ -100,4 +100,17 @@ TEST(RectTransform, ContainsWorldPointsThroughTheParentsTransform)
     EXPECT_FALSE(layout.childRect.ContainsWorldPoint({93, 45}));
     EXPECT_FALSE(layout.childRect.ContainsWorldPoint({-4.5f, -2.5f}));
 }
+
+TEST(RectTransform, AnElementScaledToNothingContainsNoPoint)
+{
+    Layout layout;
+    layout.childRect.SetSizeDelta({4, 2});
+    layout.child.GetTransform().SetLocalScale({0, 0, 1});
+    for (const Engine::Math::Vector2 point : {Engine::Math::Vector2{0, 0}, Engine::Math::Vector2{1, 0.5f}})
+    {
+        EXPECT_FALSE(layout.childRect.ContainsWorldPoint(point)) << point.x << ", " << point.y;
+    }
+    layout.child.GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(layout.childRect.ContainsWorldPoint(layout.child.GetTransform().Position().XY()));
+}
 } // namespace

@@ -1,0 +1,108 @@
+#include "app/Scene/EffectsBuilder.h"
+
+#include "Game/VFX/Foundation/FoundationEffectView.h"
+#include "Game/VFX/Score/ScoreEffectView.h"
+#include "app/Scene/AnimatorControllers.h"
+#include "app/Scene/ScreenParts.h"
+#include "app/Scene/TableLayers.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Particles/ParticleSystemRenderer.h"
+#include "engine/Rendering/ParticleBurstRenderer.h"
+#include "engine/Rendering/SpriteAtlas.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+
+#include <array>
+#include <vector>
+
+namespace App::Scene
+{
+namespace
+{
+using Vantrel::Game::VFX::Foundation::FoundationEffectView;
+using Vantrel::Modules::Match::Model::CardSuit;
+
+constexpr Engine::Math::Vector2 PopupSize{2.4f, 0.8f};
+constexpr float PopupFontSize = 0.52f;
+constexpr Engine::Rendering::Color PopupInk{1.0f, 0.9f, 0.36f, 1.0f};
+
+// One emitter's burst: a few sparks flying out at once, gone before the burst's state ends.
+constexpr Engine::Particles::ParticleEmitterSettings SparkBurst{
+    .Duration = 0.6f, .Loop = false, .StartLifetime = 0.6f, .RateOverTime = 0.0f, .Burst = 7, .PlayOnAwake = true};
+constexpr float SparkSpeed = 1.3f;
+constexpr float SparkSize = 0.22f;
+
+std::vector<FoundationEffectView::SuitMaterial> SuitMaterials()
+{
+    return {
+        {CardSuit::Diamonds, {.Name = "Diamonds", .Texture = "", .Red = 1.0f, .Green = 0.62f, .Blue = 0.22f}},
+        {CardSuit::Hearts, {.Name = "Hearts", .Texture = "", .Red = 1.0f, .Green = 0.3f, .Blue = 0.38f}},
+        {CardSuit::Spades, {.Name = "Spades", .Texture = "", .Red = 0.55f, .Green = 0.75f, .Blue = 1.0f}},
+        {CardSuit::Clubs, {.Name = "Clubs", .Texture = "", .Red = 0.5f, .Green = 1.0f, .Blue = 0.6f}},
+    };
+}
+} // namespace
+
+EffectParents BuildEffectParents(const EffectServices& services)
+{
+    Engine::Scene::GameObject& canvasObject = services.Scene.CreateObject("ScorePopups");
+    RectOf(canvasObject);
+    auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
+    canvas.SetCamera(&services.Camera);
+    canvas.SetSortingLayerId(SortingLayerIdOf(TableLayers::EffectsSorting));
+    // A plain parent: the popups keep the world positions they are given.
+    Engine::Scene::GameObject& popups = services.Scene.CreateObject("Popups", &canvasObject.GetTransform());
+    Engine::Scene::GameObject& bursts = services.Scene.CreateObject("LandingBursts");
+    return {&popups.GetTransform(), &bursts.GetTransform()};
+}
+
+std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(const EffectServices& services,
+                                                                               Engine::Scene::Transform& parent)
+{
+    return [services, &parent]() -> Vantrel::Game::VFX::Score::ScoreEffectView&
+    {
+        Engine::Scene::Scene::CallbackBatch batch(services.Scene);
+        Engine::Scene::GameObject& popup = services.Scene.CreateObject("ScorePopup", &parent);
+        RectOf(popup).SetSizeDelta(PopupSize);
+        Engine::Scene::GameObject& label = UiObject(services.Scene, "Label", popup.GetTransform(), PopupSize);
+        Engine::UI::Text& text = Label(label, "", PopupFontSize, PopupInk);
+        text.SetAlpha(0.0f);
+        auto& animator = popup.AddComponent<Engine::Animation::Animator>(services.Animation);
+        animator.SetController(services.Controllers.Get("ScorePopup"));
+        return popup.AddComponent<Vantrel::Game::VFX::Score::ScoreEffectView>(animator, text);
+    };
+}
+
+std::function<FoundationEffectView&()> LandingBurstFactory(const EffectServices& services,
+                                                           Engine::Scene::Transform& parent)
+{
+    return [services, &parent]() -> FoundationEffectView&
+    {
+        Engine::Scene::Scene::CallbackBatch batch(services.Scene);
+        Engine::Scene::GameObject& burst = services.Scene.CreateObject("LandingBurst", &parent);
+        const int effects = SortingLayerIdOf(TableLayers::EffectsSorting);
+        std::vector<FoundationEffectView::Particle> particles;
+        for (const char* side : {"Top", "Right", "Bottom", "Left"})
+        {
+            Engine::Scene::GameObject& emitter = services.Scene.CreateObject(side, &burst.GetTransform());
+            emitter.AddComponent<Engine::Particles::ParticleSystem>(services.Animation, SparkBurst);
+            auto& settings = emitter.AddComponent<Engine::Particles::ParticleSystemRenderer>();
+            settings.SetSortingLayerId(effects);
+            auto& sparks = emitter.AddComponent<Engine::Rendering::ParticleBurstRenderer>();
+            sparks.SetSprite(services.Sprites.Get("Spark"));
+            sparks.SetSpeed(SparkSpeed);
+            sparks.SetStartSize(SparkSize);
+            // Still until the burst's animator switches it on.
+            emitter.SetActive(false);
+            particles.push_back({&emitter.GetTransform(), &settings});
+        }
+        auto& animator = burst.AddComponent<Engine::Animation::Animator>(services.Animation);
+        animator.SetController(services.Controllers.Get("FoundationBurst"));
+        return burst.AddComponent<FoundationEffectView>(animator, SuitMaterials(), particles);
+    };
+}
+} // namespace App::Scene
