@@ -195,6 +195,27 @@ class TableTestKit
         return *_pool;
     }
 
+    // A card of the pool showing a new model card, which the kit keeps.
+    Vantrel::Game::Cards::CardFacade& Spawn(Vantrel::Modules::Match::Model::CardId id, bool isOpen = true)
+    {
+        Infos.push_back(std::make_unique<Vantrel::Modules::Match::Model::CardInfo>(
+            id, isOpen, Vantrel::Modules::Match::Model::PileId{}));
+        return Pool().Spawn(
+            {Infos.back().get(), &Skin.GetFrontSkinFor(id.Rank, id.Suit), Skin.GetBackSkin()});
+    }
+
+    // Cards with the given open states, each showing the next card of the deck.
+    std::vector<Vantrel::Game::Cards::ICardFacade*> SpawnCards(const std::vector<bool>& open)
+    {
+        std::vector<Vantrel::Game::Cards::ICardFacade*> cards;
+        for (bool isOpen : open)
+        {
+            cards.push_back(&Spawn(
+                Vantrel::Modules::Match::Model::CardId::FromIndex(static_cast<int>(Infos.size())), isOpen));
+        }
+        return cards;
+    }
+
     // A pile object with its view of kind TView, input, collider and facade at a world position.
     template <typename TView>
     TView& BuildPile(Vantrel::Modules::Match::Model::PileId id, Engine::Math::Vector2 position,
@@ -232,6 +253,7 @@ class TableTestKit
     }
 
     std::size_t PoolSize = 4;
+    std::vector<std::unique_ptr<Vantrel::Modules::Match::Model::CardInfo>> Infos;
     Engine::Rendering::SortingLayers SortingLayers;
     int CardsSortingLayer = 0;
     Engine::Diagnostics::EngineLog EngineLog;
