@@ -10,8 +10,8 @@
 // and binds the root services:
 //   - the type factory (copied into every module) and the lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks, the tweens and the input state
-//     (always), the engine log, the preferences store, the wall clock, the resource store and the
-//     application (each when given);
+//     (always), the engine log, the preferences store, the wall clock, the resource store, the
+//     application, the scene, the audio device and the haptics (each when given);
 //   - the card skin, assembled at once from the card atlas's sprites (when the atlas and the engine
 //     log are given): an atlas that leaves a card without a background stops the start-up;
 //   - what the match module takes from the root: the deal catalogue over the resource store with
@@ -25,6 +25,10 @@
 // The published root is a plain pointer: whoever installs it keeps the container alive until
 // ResetRootContainer, which tests and the host call when they end.
 
+namespace Engine::Audio
+{
+class IAudioDevice;
+}
 namespace Engine::Core
 {
 class IWallClock;
@@ -41,7 +45,8 @@ class InputState;
 namespace Engine::Platform
 {
 class Application;
-}
+class Haptics;
+} // namespace Engine::Platform
 namespace Engine::Rendering
 {
 class SpriteAtlas;
@@ -49,6 +54,10 @@ class SpriteAtlas;
 namespace Engine::Resources
 {
 class ResourceStore;
+}
+namespace Engine::Scene
+{
+class Scene;
 }
 namespace Engine::Storage
 {
@@ -81,6 +90,9 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Core::IWallClock* WallClock = nullptr;
         Engine::Resources::ResourceStore* Resources = nullptr;
         Engine::Platform::Application* Application = nullptr;
+        Engine::Scene::Scene* Scene = nullptr;
+        Engine::Audio::IAudioDevice* Audio = nullptr;
+        Engine::Platform::Haptics* Haptics = nullptr;
         // The card sprites of the card atlas, from which the card skin assembles the faces (bound
         // with the engine log).
         const Engine::Rendering::SpriteAtlas* CardAtlas = nullptr;

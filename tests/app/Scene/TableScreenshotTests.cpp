@@ -67,8 +67,8 @@ std::string ReadText(const std::filesystem::path& path)
 }
 
 // The table scene of the game on the SDL backend's offscreen surface, with the services the table's
-// views take from the container (the audio, the vibration and the effects recorded), dealt from a
-// shipped preset through the table view's forced refresh.
+// views take from the host's container (the effects do nothing), dealt from a shipped preset through
+// the table view's forced refresh.
 class TableScreenshot
 {
   public:
@@ -166,8 +166,6 @@ class TableScreenshot
     App::Scene::TableScene Table;
     std::unique_ptr<TableView> View;
     std::unique_ptr<ITable> Model;
-    TestSupport::RecordingAudio Audio;
-    TestSupport::RecordingVibration Vibration;
 
   private:
     class NoEffects final : public VFX::Score::IScoreAnimation, public VFX::Foundation::IFoundationAnimation
@@ -180,10 +178,6 @@ class TableScreenshot
     void Bind(Di::DiContainer& container)
     {
         using namespace CardAnimations;
-        container.Bind<Vantrel::Modules::Audio::Module::IAudioModule>().FromInstance(
-            TestSupport::Borrow(Audio));
-        container.Bind<Vantrel::Modules::Vibration::Module::IVibrationModule>().FromInstance(
-            TestSupport::Borrow(Vibration));
         container.Bind<VFX::Score::IScoreAnimation, VFX::Foundation::IFoundationAnimation>().FromInstance(
             TestSupport::Borrow(_effects));
         container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
