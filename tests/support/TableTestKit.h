@@ -149,6 +149,21 @@ class TableTestKit
         Scene.SetInjector(Vantrel::Core::DI::MakeSceneInjector(Container));
     }
 
+    // The objects go with their callbacks, as the host takes its scene apart: components let go of
+    // what they hold of each other before any is freed.
+    ~TableTestKit()
+    {
+        const auto roots = Scene.Roots();
+        for (Engine::Scene::GameObject* object :
+             std::vector<Engine::Scene::GameObject*>(roots.begin(), roots.end()))
+        {
+            Scene.Destroy(*object);
+        }
+        Scene.FlushDestroyed();
+    }
+    TableTestKit(const TableTestKit&) = delete;
+    TableTestKit& operator=(const TableTestKit&) = delete;
+
     // A card object as the game's template makes it, made through the pool.
     Vantrel::Game::Cards::CardFacade& BuildCard()
     {
