@@ -88,6 +88,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .WallClock = _wallClock,
                                                   .Resources = &_resources,
                                                   .Application = &_application,
+                                                  .Scene = &_scene,
+                                                  .Screen = &_screen,
                                               });
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)

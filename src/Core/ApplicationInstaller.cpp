@@ -16,7 +16,9 @@
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
 
@@ -78,6 +80,8 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.WallClock);
     BindBorrowed(container, _engine.Resources);
     BindBorrowed(container, _engine.Application);
+    BindBorrowed(container, _engine.Scene);
+    BindBorrowed(container, _engine.Screen);
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)

@@ -9,8 +9,8 @@
 // for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
 //   - the type factory (copied into every module) and the lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks and the input state (always),
-//     the engine log, the preferences store, the wall clock, the resource store and the
-//     application (each when given);
+//     the engine log, the preferences store, the wall clock, the resource store, the
+//     application, the scene and the screen (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
 //     preset reader, the easy-deal order, the random source and the reporting stand-in. These need
@@ -38,10 +38,15 @@ class InputState;
 namespace Engine::Platform
 {
 class Application;
-}
+class Screen;
+} // namespace Engine::Platform
 namespace Engine::Resources
 {
 class ResourceStore;
+}
+namespace Engine::Scene
+{
+class Scene;
 }
 namespace Engine::Storage
 {
@@ -74,6 +79,8 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Core::IWallClock* WallClock = nullptr;
         Engine::Resources::ResourceStore* Resources = nullptr;
         Engine::Platform::Application* Application = nullptr;
+        Engine::Scene::Scene* Scene = nullptr;
+        Engine::Platform::Screen* Screen = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}

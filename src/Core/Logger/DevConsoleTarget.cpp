@@ -10,7 +10,8 @@ using Engine::Diagnostics::LogType;
 
 DevConsoleTarget::DevConsoleTarget(std::shared_ptr<DevTools::Overlay::OverlaySettings> settings,
                                    LogLevel minLevel, std::vector<std::string> acceptedLoggers)
-    : BaseTarget(minLevel, std::move(acceptedLoggers)), _collapseEnabled(settings->CollapseDuplicateLogEntries),
+    : BaseTarget(minLevel, std::move(acceptedLoggers)),
+      _collapseEnabled(settings->CollapseDuplicateLogEntries),
       _allConsoleEntries(settings->MaximumConsoleEntries)
 {
 }
@@ -131,7 +132,8 @@ void DevConsoleTarget::DoWrite(const LogMessage& log)
         }
         else
         {
-            errorChanged = AddEntry(ConsoleEntry{logType, log.Message(), log.StackTrace(), 1}) || errorChanged;
+            errorChanged =
+                AddEntry(ConsoleEntry{logType, log.Message(), log.StackTrace(), 1}) || errorChanged;
         }
     }
     if (errorChanged)
@@ -164,8 +166,8 @@ void DevConsoleTarget::Clear()
 ConsoleSnapshot DevConsoleTarget::Snapshot() const
 {
     std::lock_guard lock(_threadLock);
-    return ConsoleSnapshot{_hasCleared ? _consoleEntries->ToVector() : _allConsoleEntries.ToVector(), _errorCount,
-                           _warningCount, _infoCount};
+    return ConsoleSnapshot{_hasCleared ? _consoleEntries->ToVector() : _allConsoleEntries.ToVector(),
+                           _errorCount, _warningCount, _infoCount};
 }
 
 std::vector<ConsoleEntry> DevConsoleTarget::AllEntries() const

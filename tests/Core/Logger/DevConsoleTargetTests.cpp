@@ -27,7 +27,8 @@ std::shared_ptr<DevConsoleTarget> Console(std::size_t capacity = 100, bool colla
 void Write(DevConsoleTarget& console, LogLevel level, const std::string& message,
            std::optional<std::string> stackTrace = std::nullopt)
 {
-    console.Write(LogMessage(std::chrono::system_clock::now(), level, "Test", message, std::move(stackTrace)));
+    console.Write(
+        LogMessage(std::chrono::system_clock::now(), level, "Test", message, std::move(stackTrace)));
 }
 
 struct Shown
@@ -74,28 +75,40 @@ TEST(DevConsoleTargetTests, RepeatsOfTheNewestLineCollapseIntoItsCount)
          true,
          {{LogLevel::Info, "a"}, {LogLevel::Info, "a"}, {LogLevel::Debug, "a"}},
          {{LogType::Log, "a", 3}},
-         0, 0, 3},
+         0,
+         0,
+         3},
         {"the same text at another kind",
          true,
          {{LogLevel::Info, "a"}, {LogLevel::Warning, "a"}, {LogLevel::Error, "a"}, {LogLevel::Fatal, "a"}},
          {{LogType::Log, "a", 1}, {LogType::Warning, "a", 1}, {LogType::Error, "a", 2}},
-         2, 1, 1},
+         2,
+         1,
+         1},
         {"another stack trace",
          true,
-         {{LogLevel::Error, "e", "at A"}, {LogLevel::Error, "e", "at B"}, {LogLevel::Error, "e", "at B"},
+         {{LogLevel::Error, "e", "at A"},
+          {LogLevel::Error, "e", "at B"},
+          {LogLevel::Error, "e", "at B"},
           {LogLevel::Error, "e"}},
          {{LogType::Error, "e", 1}, {LogType::Error, "e", 2}, {LogType::Error, "e", 1}},
-         4, 0, 0},
+         4,
+         0,
+         0},
         {"only the newest line counts",
          true,
          {{LogLevel::Info, "a"}, {LogLevel::Info, "b"}, {LogLevel::Info, "a"}},
          {{LogType::Log, "a", 1}, {LogType::Log, "b", 1}, {LogType::Log, "a", 1}},
-         0, 0, 3},
+         0,
+         0,
+         3},
         {"collapsing switched off",
          false,
          {{LogLevel::Info, "a"}, {LogLevel::Info, "a"}},
          {{LogType::Log, "a", 1}, {LogType::Log, "a", 1}},
-         0, 0, 2},
+         0,
+         0,
+         2},
     };
     for (const auto& c : cases)
     {
@@ -127,8 +140,9 @@ TEST(DevConsoleTargetTests, TheOldestEntryMakesRoomAndTakesItsRepeatsOffTheCount
     EXPECT_EQ(console->ErrorCount(), 3);
 
     Write(*console, LogLevel::Info, "j");
-    EXPECT_EQ(ShownOf(console->Snapshot().Entries),
-              (std::vector<Shown>{{LogType::Warning, "w", 1}, {LogType::Log, "i", 1}, {LogType::Log, "j", 1}}));
+    EXPECT_EQ(
+        ShownOf(console->Snapshot().Entries),
+        (std::vector<Shown>{{LogType::Warning, "w", 1}, {LogType::Log, "i", 1}, {LogType::Log, "j", 1}}));
     EXPECT_EQ(console->ErrorCount(), 0) << "the dropped entry held three errors";
     EXPECT_EQ(console->WarningCount(), 1);
     EXPECT_EQ(console->InfoCount(), 2);
@@ -162,8 +176,9 @@ TEST(DevConsoleTargetTests, ClearEmptiesTheShownEntriesAndKeepsTheHistory)
 
     Write(*console, LogLevel::Warning, "c");
     Write(*console, LogLevel::Warning, "d");
-    EXPECT_EQ(ShownOf(console->Snapshot().Entries),
-              (std::vector<Shown>{{LogType::Log, "b", 1}, {LogType::Warning, "c", 1}, {LogType::Warning, "d", 1}}));
+    EXPECT_EQ(
+        ShownOf(console->Snapshot().Entries),
+        (std::vector<Shown>{{LogType::Log, "b", 1}, {LogType::Warning, "c", 1}, {LogType::Warning, "d", 1}}));
     EXPECT_EQ(console->InfoCount(), 1);
     EXPECT_EQ(console->WarningCount(), 2);
 }

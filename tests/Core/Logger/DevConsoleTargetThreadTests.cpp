@@ -17,8 +17,8 @@ TEST_F(LoggerFixture, TheConsoleTakesLinesFromManyThreadsWhileTheMainThreadReads
 {
     constexpr int Threads = 4;
     constexpr int LinesPerThread = 300;
-    auto console = std::make_shared<DevConsoleTarget>(std::make_shared<OverlaySettings>(OverlaySettings{true, 10000}),
-                                                      LogLevel::Trace);
+    auto console = std::make_shared<DevConsoleTarget>(
+        std::make_shared<OverlaySettings>(OverlaySettings{true, 10000}), LogLevel::Trace);
     ULogger::AddTarget(console);
     std::atomic<int> updates{0};
     std::atomic<bool> changed{false};
@@ -55,7 +55,8 @@ TEST_F(LoggerFixture, TheConsoleTakesLinesFromManyThreadsWhileTheMainThreadReads
         if (changed.exchange(false))
         {
             const auto snapshot = console->Snapshot();
-            ASSERT_EQ(snapshot.Entries.size(), static_cast<std::size_t>(snapshot.InfoCount + snapshot.WarningCount))
+            ASSERT_EQ(snapshot.Entries.size(),
+                      static_cast<std::size_t>(snapshot.InfoCount + snapshot.WarningCount))
                 << "entries and counts are taken together";
             seen = snapshot.Entries.size();
         }
