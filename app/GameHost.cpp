@@ -32,15 +32,43 @@ Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
 }
 } // namespace
 
-GameHost::GameHost(GameHostOptions options)
-    : _wallClock(OrOwned(options.WallClock, _ownedWallClock)), _application(options.Application),
-      _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
-      _loop(_scene, options.Clock, _wallClock), _backend(_input, _application), _events(_scene, _input),
-      _tweenBinding(_scene, _tweens)
+GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
+    : _backend(backend), _wallClock(OrOwned(options.WallClock, _ownedWallClock)),
+      _application(options.Application), _resources(options.ResourceRoot),
+      _prefs(options.DataFolder, _engineLog), _loop(_scene, options.Clock, _wallClock),
+      _events(_scene, _input), _tweenBinding(_scene, _tweens)
 {
-    _screen.SetSize(options.ScreenWidth, options.ScreenHeight);
+    _backend.Attach({
+        .Input = &_input,
+        .Application = &_application,
+        .Screen = &_screen,
+        .OnResized =
+            [this]
+        {
+            if (_renderer)
+            {
+                _renderer->OnScreenResized();
+            }
+            _events.InvalidateRaycast();
+        },
+        .OnExposed =
+            [this]
+        {
+            if (_renderer)
+            {
+                _renderer->Invalidate();
+            }
+        },
+    });
+    if (Engine::Rendering::IRenderDevice* device = _backend.RenderDevice())
+    {
+        _renderer = std::make_unique<Engine::Rendering::SceneRenderer>(_scene, *device, _sortingLayers,
+                                                                       _backend.TextRasterizer());
+        _loop.SetRenderer([this] { _renderer->RenderFrame(); });
+    }
     _loop.SetEventPump([this] { _backend.Pump(); });
     _loop.SetPointerDispatcher([this] { _events.Process(); });
+    _quitRegistration = _application.OnQuit([this] { _loop.RequestQuit(); });
     Engine::Tween::InstallTweenDriver(_loop, _tweens);
     _animation.AttachTo(_loop);
     BuildEventSystem();
@@ -61,11 +89,18 @@ GameHost::~GameHost()
     Shutdown();
 }
 
+void GameHost::Run(const std::function<bool()>& keepRunning)
+{
+    _loop.Run(_backend, [this, &keepRunning]
+              { return _running && !_application.IsQuitRequested() && (!keepRunning || keepRunning()); });
+}
+
 void GameHost::BuildEventSystem()
 {
     Engine::Scene::GameObject& cameraObject = _scene.CreateObject("Main Camera");
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
-    const auto* camera = &cameraObject.AddComponent<Engine::Rendering::Camera>(_screen);
+    _camera = &cameraObject.AddComponent<Engine::Rendering::Camera>(_screen);
+    const Engine::Rendering::Camera* camera = _camera;
     auto& raycaster = cameraObject.AddComponent<Engine::Events::Physics2DRaycaster>(
         [camera](Engine::Math::Vector2 screen) {
             return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
@@ -134,6 +169,7 @@ void GameHost::Shutdown()
     _tickable.Dispose();
     _lateTickable.Dispose();
     _raycasterRegistration.Dispose();
+    _quitRegistration.Dispose();
 
     const auto roots = _scene.Roots();
     const std::vector<Engine::Scene::GameObject*> objects(roots.begin(), roots.end());
@@ -143,6 +179,7 @@ void GameHost::Shutdown()
     }
     _scene.FlushDestroyed();
     _scene.SetInjector({});
+    _camera = nullptr;
 
     if (_initialized)
     {

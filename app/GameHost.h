@@ -2,17 +2,20 @@
 
 #include "engine/Animation/AnimationDriver.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/IBackend.h"
 #include "engine/Core/Loop.h"
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Events/EventSystem.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/SceneRenderer.h"
+#include "engine/Rendering/SortingLayers.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "engine/Tween/TweenSceneBinding.h"
-#include "engine/backends/headless/HeadlessBackend.h"
 #include "runtime/Async/UnobservedErrors.h"
 #include "runtime/Di/DiContainer.h"
 #include "runtime/Lifetime/Subscription.h"
@@ -23,11 +26,14 @@
 #include <memory>
 
 // The running application: the engine, the scene and the root container, put together in the
-// order the game starts in and taken apart in the reverse one.
+// order the game starts in and taken apart in the reverse one, on the backend it is given (the
+// windowed game's, the headless runner's and the end-to-end tests' differ only in that).
 //
-// Start (the constructor): the frame loop gets its steps (the headless backend's event pump, the
-// pointer event system with the world raycaster, the tween driver, the animation driver), the
-// input helpers get the input state, the installers run (ApplicationInstaller first, then
+// Start (the constructor): the backend is attached (it sets the screen's size and feeds the input
+// state and the application), the frame loop gets its steps (the backend's event pump, the
+// pointer event system with the main camera's world raycaster, the tween driver, the animation
+// driver, and the scene renderer when the backend draws), the input helpers get the input state,
+// the installers run (ApplicationInstaller first, then
 // DynamicInstaller, then the caller's extra bindings), the scene injects its components from the
 // root, ApplicationEvents goes on its scene object, the root's tickables join the loop, and the
 // root initializes (lowest execution order first). Errors of tasks that nobody awaits are logged
@@ -41,7 +47,8 @@
 //
 // The preferences are read from the data folder at start; nothing is written unless a service
 // saves. Nothing of the start or the end runs inside a frame. One host at a time per process: the
-// root container, the logger's targets and the input helpers are process-wide.
+// root container, the logger's targets and the input helpers are process-wide. The backend must
+// outlive the host.
 
 namespace App
 {
@@ -54,9 +61,6 @@ struct GameHostOptions
     const Engine::Core::IClock* Clock = nullptr;
     Engine::Core::IWallClock* WallClock = nullptr;
     Engine::Platform::Application::Settings Application;
-    // A phone held upright.
-    int ScreenWidth = 1080;
-    int ScreenHeight = 1920;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };
@@ -64,13 +68,16 @@ struct GameHostOptions
 class GameHost
 {
   public:
-    explicit GameHost(GameHostOptions options);
+    GameHost(GameHostOptions options, Engine::Core::IBackend& backend);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
     ~GameHost();
 
     // One frame of `seconds`.
     void Step(double seconds) { _loop.Step(seconds); }
+    // Runs frames on the loop's clock until the application quits (or keepRunning, when given,
+    // returns false), sleeping in the backend between them.
+    void Run(const std::function<bool()>& keepRunning = {});
     // Ends the application; later calls do nothing.
     void Shutdown();
     bool IsRunning() const noexcept { return _running; }
@@ -78,8 +85,18 @@ class GameHost
     Di::DiContainer& Container() noexcept { return _container; }
     Engine::Core::Loop& Loop() noexcept { return _loop; }
     Engine::Scene::Scene& Scene() noexcept { return _scene; }
-    Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }
+    Engine::Core::IBackend& Backend() noexcept { return _backend; }
     Engine::Platform::Application& Application() noexcept { return _application; }
+    Engine::Platform::Screen& Screen() noexcept { return _screen; }
+    // The main camera ("Main Camera", at z = -10) whose world raycaster the event system asks;
+    // until Shutdown.
+    Engine::Rendering::Camera& MainCamera() noexcept { return *_camera; }
+    Engine::Events::EventSystem& Events() noexcept { return _events; }
+    Engine::Animation::AnimationDriver& Animation() noexcept { return _animation; }
+    Tween::TweenManager& Tweens() noexcept { return _tweens; }
+    Engine::Rendering::SortingLayers& SortingLayers() noexcept { return _sortingLayers; }
+    // Null when the backend draws nothing.
+    Engine::Rendering::SceneRenderer* Renderer() noexcept { return _renderer.get(); }
     Engine::Diagnostics::EngineLog& EngineLog() noexcept { return _engineLog; }
     Engine::Storage::PlayerPrefs& Prefs() noexcept { return _prefs; }
     Engine::Input::InputState& Input() noexcept { return _input; }
@@ -88,25 +105,29 @@ class GameHost
     void BuildEventSystem();
     void Start(const GameHostOptions& options);
 
+    Engine::Core::IBackend& _backend;
     std::unique_ptr<Engine::Core::IWallClock> _ownedWallClock;
     Engine::Core::IWallClock* _wallClock;
     Engine::Diagnostics::EngineLog _engineLog;
     Engine::Platform::Application _application;
     Engine::Input::InputState _input;
     Engine::Platform::Screen _screen;
+    Engine::Rendering::SortingLayers _sortingLayers;
     Engine::Resources::ResourceStore _resources;
     Engine::Storage::PlayerPrefs _prefs;
     Tween::TweenManager _tweens;
     // Components hold registrations with the driver until the scene frees them.
     Engine::Animation::AnimationDriver _animation;
     Engine::Scene::Scene _scene;
+    std::unique_ptr<Engine::Rendering::SceneRenderer> _renderer;
     Engine::Core::Loop _loop;
-    Engine::Backends::Headless::HeadlessBackend _backend;
     Engine::Events::EventSystem _events;
     Engine::Tween::TweenSceneBinding _tweenBinding;
     Di::DiContainer _container;
 
+    Engine::Rendering::Camera* _camera = nullptr;
     Lifetime::Subscription _raycasterRegistration;
+    Lifetime::Subscription _quitRegistration;
     Lifetime::Subscription _tickable;
     Lifetime::Subscription _lateTickable;
     const Engine::Input::InputState* _previousInput = nullptr;

@@ -2,7 +2,6 @@
 
 #include "CardDrag.h"
 #include "engine/Events/BoxCollider2D.h"
-#include "engine/Events/Physics2DRaycaster.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Particles/ParticleSystemRenderer.h"
 #include "engine/Rendering/Camera.h"
@@ -148,7 +147,7 @@ UI::RectTransform& Rect(Scene::GameObject& object)
 } // namespace
 
 TableExample BuildTableExample(Scene::Scene& scene, const Rendering::SpriteAtlas& atlas,
-                               Rendering::SortingLayers& layers, const Platform::Screen& screen,
+                               Rendering::SortingLayers& layers, Rendering::Camera& camera,
                                Animation::AnimationDriver& animation, bool withPopup)
 {
     if (layers.IdOf("Cards") < 0)
@@ -160,15 +159,10 @@ TableExample BuildTableExample(Scene::Scene& scene, const Rendering::SpriteAtlas
     const int cardsLayer = layers.IdOf("Cards");
 
     TableExample table;
-    Scene::GameObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.4f, -10.0f});
-    table.Camera = &cameraObject.AddComponent<Rendering::Camera>(screen, 4.4f);
-    table.Camera->SetBackgroundColor({0.05f, 0.38f, 0.2f, 1.0f});
-    const Rendering::Camera* camera = table.Camera;
-    table.WorldRaycaster = &cameraObject.AddComponent<Events::Physics2DRaycaster>(
-        [camera](Vector2 screen) {
-            return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
-        });
+    camera.GetTransform().SetLocalPosition({0.0f, 0.4f, -10.0f});
+    camera.SetOrthographicSize(4.4f);
+    camera.SetBackgroundColor({0.05f, 0.38f, 0.2f, 1.0f});
+    table.Camera = &camera;
 
     Builder build(scene, atlas, cardsLayer, *table.Camera);
     build.Placeholder("Placeholder_Stock", {LeftPileX, TopRowY});

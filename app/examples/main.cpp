@@ -1,33 +1,29 @@
-// The example table in a window, or offscreen into a PNG.
+// The example table in a window, or offscreen into a PNG, on the application host: the same
+// composition as the game, with the example's scene built into it.
 //   tavik-example [--offscreen] [--frames N] [--screenshot file.png] [--size WxH] [--no-popup]
-//                 [--full-repaint] [--resources folder]
+//                 [--full-repaint] [--resources folder] [--data folder]
 // In a window the pointer goes through the engine's input state and event system: cards are
 // dragged with the drag events and the popup's button closes the popup. Escape or closing the
 // window ends the program. --full-repaint draws the whole window every frame, the cost that
-// drawing only what changed saves.
+// drawing only what changed saves. --frames stops after that many frames (offscreen, or in a
+// window with --screenshot); --data names the folder of the preferences (else the game's own).
 
 #include "TableExample.h"
+#include "app/GameHost.h"
+#include "app/HostPaths.h"
 #include "engine/Audio/AudioChannels.h"
 #include "engine/Audio/SoundLibrary.h"
-#include "engine/Core/Loop.h"
-#include "engine/Events/EventSystem.h"
-#include "engine/Events/Physics2DRaycaster.h"
-#include "engine/Input/InputState.h"
-#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/GraphicRaycaster.h"
-#include "engine/backends/sdl/SdlAudioDevice.h"
-#include "engine/backends/sdl/SdlEventPump.h"
-#include "engine/backends/sdl/SdlFrameLoop.h"
+#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
-#include "engine/backends/sdl/SdlSession.h"
-#include "engine/backends/sdl/SdlTextRasterizer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +40,7 @@ struct Options
     bool Popup = true;
     bool FullRepaint = false;
     std::filesystem::path Resources = VANTREL_RESOURCES_DIR;
+    std::optional<std::filesystem::path> Data;
 };
 
 Options Parse(int argc, char** argv)
@@ -65,6 +62,8 @@ Options Parse(int argc, char** argv)
             options.Screenshot = argv[++i];
         else if (arg == "--resources" && hasValue)
             options.Resources = argv[++i];
+        else if (arg == "--data" && hasValue)
+            options.Data = argv[++i];
         else if (arg == "--size" && hasValue &&
                  std::sscanf(argv[++i], "%dx%d", &options.Size.W, &options.Size.H) == 2)
             continue;
@@ -84,50 +83,28 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 int Run(const Options& options)
 {
-    Backends::Sdl::SdlSession session({.Offscreen = options.Offscreen, .Audio = true});
-    auto device = options.Offscreen
-                      ? Backends::Sdl::SdlRenderDevice::CreateOffscreen(options.Size)
-                      : Backends::Sdl::SdlRenderDevice::CreateWindowed("Tavik example", options.Size);
-    Platform::Screen screen;
-    screen.SetSize(device->ScreenSize().W, device->ScreenSize().H);
-    Backends::Sdl::SdlTextRasterizer text;
-    const auto atlas = Rendering::SpriteAtlas::Load(options.Resources / "Cards" / "card_atlas.json", *device);
+    Backends::Sdl::SdlBackend backend(
+        {.Title = "Tavik example", .Size = options.Size, .Offscreen = options.Offscreen});
+    App::GameHostOptions hostOptions;
+    hostOptions.ResourceRoot = options.Resources;
+    hostOptions.DataFolder = App::FindDataFolder(options.Data);
+    App::GameHost host(std::move(hostOptions), backend);
 
-    // Sound plays through SDL's mixer (its own thread; the dummy driver offscreen), or nowhere
-    // when no output opens.
-    const std::unique_ptr<Audio::IAudioDevice> audio = Backends::Sdl::CreateAudioDevice(session);
+    const auto atlas =
+        Rendering::SpriteAtlas::Load(options.Resources / "Cards" / "card_atlas.json", backend.Device());
+    // Sound plays through the backend's device: the sound card, or nowhere when none opens.
+    Audio::IAudioDevice& audio = backend.AudioDevice();
     const Audio::SoundLibrary sounds =
-        Audio::SoundLibrary::Load(options.Resources / "SoundsLibrary.json", options.Resources, *audio);
+        Audio::SoundLibrary::Load(options.Resources / "SoundsLibrary.json", options.Resources, audio);
     Audio::AudioChannels channels(Audio::AudioChannelTable::Load(options.Resources / "AudioChannel.json"),
-                                  sounds, *audio);
+                                  sounds, audio);
 
-    Rendering::SortingLayers layers;
-    Animation::AnimationDriver animation;
-    Scene::Scene scene;
-    const Examples::TableExample table =
-        Examples::BuildTableExample(scene, atlas, layers, screen, animation, options.Popup);
-    Rendering::SceneRenderer renderer(scene, *device, layers, &text);
+    const Examples::TableExample table = Examples::BuildTableExample(
+        host.Scene(), atlas, host.SortingLayers(), host.MainCamera(), host.Animation(), options.Popup);
 
-    Core::Loop loop(scene);
-    loop.SetAnimatorDriver(
-        [&](const Core::Time& time) {
-            animation.Advance(static_cast<float>(time.DeltaTime()),
-                              static_cast<float>(time.UnscaledDeltaTime()));
-        });
-    loop.SetRenderer(
-        [&]
-        {
-            if (options.FullRepaint)
-                renderer.Invalidate();
-            renderer.RenderFrame();
-        });
-
-    Input::InputState input;
-    Events::EventSystem events(scene, input);
     std::vector<Lifetime::Subscription> registrations;
-    registrations.push_back(events.AddRaycaster(*table.WorldRaycaster));
     if (table.PopupRaycaster != nullptr)
-        registrations.push_back(events.AddRaycaster(*table.PopupRaycaster));
+        registrations.push_back(host.Events().AddRaycaster(*table.PopupRaycaster));
     if (table.PopupButton != nullptr)
     {
         Scene::GameObject* popup = table.PopupCanvas;
@@ -141,45 +118,36 @@ int Run(const Options& options)
                 popup->SetActive(false);
             }));
     }
-
-    Backends::Sdl::SdlEventPump pump(input, screen, device->Window());
-    pump.OnQuit = [&] { loop.RequestQuit(); };
-    pump.OnResized = [&](Rendering::PixelSize size)
-    {
-        device->Resize(size);
-        screen.SetSize(size.W, size.H);
-        renderer.OnScreenResized();
-        events.InvalidateRaycast();
-    };
-    pump.OnExposed = [&] { renderer.Invalidate(); };
-    loop.SetEventPump(
-        [&]
+    registrations.push_back(host.Loop().AddTickable(
+        [&host, &options]
         {
-            pump.Pump();
-            if (input.GetKeyDown(Input::KeyCode::Escape))
-                loop.RequestQuit();
-        });
-    loop.SetPointerDispatcher([&] { events.Process(); });
+            if (host.Input().GetKeyDown(Input::KeyCode::Escape))
+                host.Application().Quit();
+            if (options.FullRepaint)
+                host.Renderer()->Invalidate();
+        }));
 
     if (options.Offscreen)
     {
-        for (int frame = 0; frame < options.Frames; ++frame)
-            loop.Step(1.0 / 60.0);
+        for (int frame = 0; frame < options.Frames && !host.Application().IsQuitRequested(); ++frame)
+            host.Step(1.0 / 60.0);
     }
     else
     {
-        loop.SetTargetFrameRate(60);
         int frame = 0;
-        Backends::Sdl::RunFrameLoop(loop, pump,
-                                    [&] { return options.Screenshot.empty() || ++frame <= options.Frames; });
+        host.Run([&] { return options.Screenshot.empty() || ++frame <= options.Frames; });
     }
     if (!options.Screenshot.empty())
     {
-        const Rendering::Image picture = renderer.Screenshot();
+        const Rendering::Image picture = host.Renderer()->Screenshot();
         const bool jpeg = options.Screenshot.ends_with(".jpg") || options.Screenshot.ends_with(".jpeg");
         WriteFile(options.Screenshot,
                   jpeg ? Backends::Sdl::EncodeJpeg(picture) : Backends::Sdl::EncodePng(picture));
     }
+    for (auto& registration : registrations)
+        registration.Dispose();
+    // The scene's sprites refer to the atlas: the scene goes first.
+    host.Shutdown();
     return 0;
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include "Modules/Match/Module/IMatchModule.h"
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 
 #include <charconv>
 #include <cstdio>
@@ -206,7 +207,8 @@ int main(int argc, char** argv)
         hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
         hostOptions.Clock = &clock;
-        App::GameHost host(std::move(hostOptions));
+        Engine::Backends::Headless::HeadlessBackend backend;
+        App::GameHost host(std::move(hostOptions), backend);
         const int status = Play(host, *host.Container().Resolve<IMatchModule>(), *options);
         std::fflush(stdout);
         return status;

@@ -5,6 +5,8 @@
 #include "app/examples/TableExample.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
@@ -38,7 +40,8 @@ struct Fixture
     Fixture()
     {
         Screen.SetSize(1280, 720);
-        Table = Examples::BuildTableExample(World, Atlas, Layers, Screen, Animation);
+        auto& camera = World.CreateObject("Main Camera").AddComponent<Rendering::Camera>(Screen);
+        Table = Examples::BuildTableExample(World, Atlas, Layers, camera, Animation);
         Renderer = std::make_unique<Rendering::SceneRenderer>(World, *Device, Layers, &Text);
     }
 };

@@ -1,5 +1,7 @@
 #include "engine/Audio/AudioChannelTable.h"
 
+#include "engine/Resources/JsonReader.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -41,11 +43,11 @@ AudioChannelTable AudioChannelTable::Parse(std::string_view json, const std::str
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(json);
+        document = Resources::ReadJson(json, "the channel table " + origin);
     }
-    catch (const nlohmann::json::exception& error)
+    catch (const Resources::JsonError& error)
     {
-        throw AudioChannelError("the channel table " + origin + " is not JSON: " + error.what());
+        throw AudioChannelError(error.what());
     }
     if (!document.is_object() || !document.contains("channels") || !document["channels"].is_array())
         throw AudioChannelError("the channel table " + origin + " has no \"channels\" array");

@@ -1,6 +1,9 @@
 #include "engine/Audio/SoundLibrary.h"
 
+#include "engine/Resources/JsonReader.h"
+
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace Engine::Audio
@@ -14,11 +17,12 @@ SoundLibrary SoundLibrary::Load(const std::filesystem::path& manifest, const std
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(file);
+        document = Resources::ReadJson(std::string(std::istreambuf_iterator<char>(file), {}),
+                                       "the sound library " + manifest.string());
     }
-    catch (const nlohmann::json::exception& error)
+    catch (const Resources::JsonError& error)
     {
-        throw SoundLibraryError("the sound library " + manifest.string() + " is not JSON: " + error.what());
+        throw SoundLibraryError(error.what());
     }
     if (!document.is_object() || !document.contains("sounds") || !document["sounds"].is_array())
         throw SoundLibraryError("the sound library " + manifest.string() + " has no \"sounds\" array");

@@ -1,9 +1,7 @@
 #include "engine/Core/Loop.h"
 
+#include "engine/Core/IBackend.h"
 #include "engine/Scene/Scene.h"
-
-#include <chrono>
-#include <thread>
 
 namespace Engine::Core
 {
@@ -85,18 +83,30 @@ void Loop::RunFrame()
     Step(delta);
 }
 
-void Loop::Run(const std::function<bool()>& keepRunning)
+void Loop::Run(IBackend& backend, const std::function<bool()>& keepRunning)
 {
-    while (!_quitRequested && keepRunning())
+    double next = _clock->NowSeconds();
+    while (!_quitRequested && (!keepRunning || keepRunning()))
     {
-        const double frameStart = _clock->NowSeconds();
         RunFrame();
-        if (_targetFrameRate > 0)
+        if (_targetFrameRate <= 0)
         {
-            const double remaining = 1.0 / _targetFrameRate - (_clock->NowSeconds() - frameStart);
-            if (remaining > 0.0)
+            continue;
+        }
+        const double period = 1.0 / _targetFrameRate;
+        next += period;
+        const double now = _clock->NowSeconds();
+        if (next + period < now)
+        {
+            next = now;
+        }
+        if (next > now && backend.WaitForEvents(next - now))
+        {
+            // Something arrived early: it is handled by the frame that starts on time.
+            const double left = next - _clock->NowSeconds();
+            if (left > 0.0)
             {
-                std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+                backend.Sleep(left);
             }
         }
     }

@@ -33,6 +33,8 @@ class Scene;
 
 namespace Engine::Core
 {
+class IBackend;
+
 class Loop
 {
   public:
@@ -50,8 +52,13 @@ class Loop
     // Runs one frame with the delta measured on the clock since the previous RunFrame (0 for the
     // first).
     void RunFrame();
-    // Runs frames at the target frame rate until keepRunning returns false or Quit is requested.
-    void Run(const std::function<bool()>& keepRunning);
+    // Runs frames at the target frame rate until keepRunning (when given) returns false or Quit is
+    // requested, waiting between them in the backend's wait, so an idle window wakes once a frame
+    // and otherwise only for its events. Frame starts lie one period apart; after a frame that ran
+    // more than a period late the schedule restarts from now instead of hurrying the frames after
+    // it. A target frame rate of 0 or less runs frames back to back. The backend's pump is not
+    // installed here: the caller makes it the event pump hook.
+    void Run(IBackend& backend, const std::function<bool()>& keepRunning = {});
     void RequestQuit() noexcept { _quitRequested = true; }
     bool IsQuitRequested() const noexcept { return _quitRequested; }
 

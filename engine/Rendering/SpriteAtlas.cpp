@@ -1,6 +1,7 @@
 #include "engine/Rendering/SpriteAtlas.h"
 
 #include "engine/Rendering/IRenderDevice.h"
+#include "engine/Resources/JsonReader.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -33,11 +34,11 @@ SpriteAtlas SpriteAtlas::Parse(std::string_view manifestJson, TextureId texture,
     nlohmann::json manifest;
     try
     {
-        manifest = nlohmann::json::parse(manifestJson);
+        manifest = Resources::ReadJson(manifestJson, "the atlas manifest");
     }
-    catch (const nlohmann::json::parse_error& error)
+    catch (const Resources::JsonError& error)
     {
-        throw AtlasFormatError(std::string("atlas manifest is not JSON: ") + error.what());
+        throw AtlasFormatError(error.what());
     }
     if (!manifest.is_object() || !manifest.contains("sprites") || !manifest["sprites"].is_array())
         throw AtlasFormatError("atlas manifest has no \"sprites\" array");
@@ -92,9 +93,9 @@ SpriteAtlas SpriteAtlas::Load(const std::filesystem::path& manifestPath, IRender
     std::string imageName;
     try
     {
-        imageName = nlohmann::json::parse(json).at("image").get<std::string>();
+        imageName = Resources::ReadJson(json, "the atlas manifest").at("image").get<std::string>();
     }
-    catch (const nlohmann::json::exception&)
+    catch (const std::exception&)
     {
         throw AtlasFormatError("atlas manifest " + manifestPath.string() + " names no \"image\"");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,30 @@
 // OnEnabled and OnDisabled follow "enabled and the object active in the hierarchy". A component that is
 // destroyed while enabled gets OnDisabled before OnDestroyed; both run at the end of the frame. One
 // that was never created (its object never became active) gets neither.
+//
+// An error that escapes a hook goes to the handler for unobserved errors (Async::ReportUnobservedError)
+// and the scene carries on as if the hook had returned: the component still moves to its next stage,
+// the other components still get their callbacks and destroyed objects are still freed.
 
 namespace Engine::Scene
 {
 class GameObject;
 class Transform;
 class Scene;
+
+// Where a component is in its life. Its own enabled switch and a pending destroy request are kept
+// apart: they are wishes the scene acts on, this is what the scene has done.
+enum class ComponentStage : std::uint8_t
+{
+    Attached, // added inside a callback batch (or its injection failed): not injected yet
+    Injected, // waits for its object to become active in the hierarchy
+    Created,  // created; not enabled and never started
+    Enabled,  // enabled; its first OnStarted is still to come
+    Started,  // enabled and started: updated every frame
+    Disabled, // started once, now disabled
+    Dying,    // in the destroy flush, OnDestroyed still to come
+    Destroyed,
+};
 
 class Component
 {
@@ -34,7 +53,11 @@ class Component
     bool IsEnabled() const noexcept { return _enabled; }
     void SetEnabled(bool enabled);
     // Between its OnEnabled and its OnDisabled.
-    bool IsActiveAndEnabled() const noexcept { return _enabledCalled; }
+    bool IsActiveAndEnabled() const noexcept
+    {
+        return _stage == ComponentStage::Enabled || _stage == ComponentStage::Started;
+    }
+    ComponentStage Stage() const noexcept { return _stage; }
     // Destroy has been asked for (it happens at the end of the frame).
     bool IsDestroyRequested() const noexcept { return _destroyRequested; }
 
@@ -59,14 +82,9 @@ class Component
     friend class GameObject;
 
     GameObject* _gameObject = nullptr;
+    ComponentStage _stage = ComponentStage::Attached;
     bool _enabled = true;
-    bool _injected = false;
-    bool _created = false;
-    bool _enabledCalled = false;
-    bool _started = false;
     bool _destroyRequested = false;
-    bool _dying = false;
-    bool _destroyed = false;
     std::unordered_map<std::string, std::function<void(const std::string&)>> _messageHandlers;
 };
 } // namespace Engine::Scene

@@ -59,7 +59,8 @@ class GameObject
     {
         for (const auto& component : _components)
         {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed)
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed != nullptr && component->_stage != ComponentStage::Destroyed)
             {
                 return typed;
             }
@@ -133,7 +134,8 @@ class GameObject
     {
         for (const auto& component : _components)
         {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed)
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed != nullptr && component->_stage != ComponentStage::Destroyed)
             {
                 out.push_back(typed);
             }

@@ -1,6 +1,9 @@
 #include "engine/Scene/Scene.h"
 
+#include "runtime/Async/UnobservedErrors.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace Engine::Scene
 {
@@ -86,6 +89,36 @@ Lifetime::Subscription Scene::SubscribeDestroyed(std::function<void(GameObject&)
     return _destroyedListeners.Subscribe(std::move(listener));
 }
 
+void Scene::RunHook(Component& component, void (Component::*hook)()) noexcept
+{
+    try
+    {
+        (component.*hook)();
+    }
+    catch (...)
+    {
+        Async::ReportUnobservedError(std::current_exception());
+    }
+}
+
+void Scene::Inject(Component& component) noexcept
+{
+    if (_injector)
+    {
+        try
+        {
+            _injector(component);
+        }
+        catch (...)
+        {
+            // Without its dependencies it would only fail later: it stays attached and inert.
+            Async::ReportUnobservedError(std::current_exception());
+            return;
+        }
+    }
+    component._stage = ComponentStage::Injected;
+}
+
 void Scene::Attach(Component& component)
 {
     _components.push_back(&component);
@@ -94,11 +127,7 @@ void Scene::Attach(Component& component)
         _batched.push_back(&component);
         return;
     }
-    component._injected = true;
-    if (_injector)
-    {
-        _injector(component);
-    }
+    Inject(component);
     Refresh(component);
 }
 
@@ -112,11 +141,7 @@ Scene::CallbackBatch::~CallbackBatch()
     _scene->_batched.clear();
     for (Component* component : batched)
     {
-        component->_injected = true;
-        if (_scene->_injector)
-        {
-            _scene->_injector(*component);
-        }
+        _scene->Inject(*component);
     }
     for (Component* component : batched)
     {
@@ -124,40 +149,46 @@ Scene::CallbackBatch::~CallbackBatch()
     }
 }
 
-// Brings the component's callbacks in line with its state. The state flag flips before the
-// callback runs, so a change made from inside a callback sees the new state and sends the opposite
-// callback itself.
+// Brings the component's callbacks in line with its object and its switch. The stage moves before
+// the callback runs, so a change made from inside a callback sees the new stage and sends the
+// opposite callback itself.
 void Scene::Refresh(Component& component)
 {
-    if (!component._injected || component._destroyed)
+    using enum ComponentStage;
+    if (component._stage == Attached || component._stage >= Dying)
     {
         return;
     }
     const auto live = [&component]
-    { return !component._dying && component._gameObject->ActiveInHierarchy(); };
-    if (!component._created)
+    { return component._stage < Dying && component._gameObject->ActiveInHierarchy(); };
+    if (component._stage == Injected)
     {
         if (!live())
         {
             return;
         }
-        component._created = true;
-        component.OnCreated();
+        component._stage = Created;
+        RunHook(component, &Component::OnCreated);
     }
     const bool wanted = live() && component._enabled;
-    if (wanted && !component._enabledCalled)
+    const bool enabled = component.IsActiveAndEnabled();
+    if (wanted && !enabled && component._stage < Dying)
     {
-        component._enabledCalled = true;
-        if (!component._started)
+        if (component._stage == Disabled)
         {
+            component._stage = Started;
+        }
+        else
+        {
+            component._stage = Enabled;
             _toStart.push_back(&component);
         }
-        component.OnEnabled();
+        RunHook(component, &Component::OnEnabled);
     }
-    else if (!wanted && component._enabledCalled)
+    else if (!wanted && enabled)
     {
-        component._enabledCalled = false;
-        component.OnDisabled();
+        component._stage = component._stage == Started ? Disabled : Created;
+        RunHook(component, &Component::OnDisabled);
     }
 }
 
@@ -182,10 +213,10 @@ void Scene::RunStarts()
     for (Component* component : pending)
     {
         // A component disabled before its start is queued again when it is next enabled.
-        if (!component->_started && component->_enabledCalled && !component->_destroyRequested)
+        if (component->_stage == ComponentStage::Enabled && !component->_destroyRequested)
         {
-            component->_started = true;
-            component->OnStarted();
+            component->_stage = ComponentStage::Started;
+            RunHook(*component, &Component::OnStarted);
         }
     }
 }
@@ -196,9 +227,9 @@ void Scene::RunUpdates()
     for (std::size_t i = 0, count = _components.size(); i < count; ++i)
     {
         Component* component = _components[i];
-        if (component->_started && component->_enabledCalled && !component->_destroyRequested)
+        if (component->_stage == ComponentStage::Started && !component->_destroyRequested)
         {
-            component->OnUpdate();
+            RunHook(*component, &Component::OnUpdate);
         }
     }
 }
@@ -208,9 +239,9 @@ void Scene::RunLateUpdates()
     for (std::size_t i = 0, count = _components.size(); i < count; ++i)
     {
         Component* component = _components[i];
-        if (component->_started && component->_enabledCalled && !component->_destroyRequested)
+        if (component->_stage == ComponentStage::Started && !component->_destroyRequested)
         {
-            component->OnLateUpdate();
+            RunHook(*component, &Component::OnLateUpdate);
         }
     }
 }
@@ -234,6 +265,11 @@ void Scene::FlushDestroyed()
         return;
     }
     _flushing = true;
+    struct FlushingReset
+    {
+        bool& Flag;
+        ~FlushingReset() { Flag = false; }
+    } reset{_flushing};
     // Destroy callbacks may destroy more; keep going until nothing is pending.
     while (!_pendingObjects.empty() || !_pendingComponents.empty())
     {
@@ -265,7 +301,7 @@ void Scene::FlushDestroyed()
         {
             for (const auto& component : object->_components)
             {
-                if (!component->_dying)
+                if (component->_stage < ComponentStage::Dying)
                 {
                     dying.push_back(component.get());
                 }
@@ -273,33 +309,41 @@ void Scene::FlushDestroyed()
         }
         for (Component* component : components)
         {
-            if (!component->_dying)
+            if (component->_stage < ComponentStage::Dying)
             {
                 dying.push_back(component);
             }
         }
+        // Every dying component leaves its stage before any callback runs, so none of them is
+        // enabled again from another one's OnDisabled.
+        std::vector<Component*> toDisable;
         for (Component* component : dying)
         {
-            component->_dying = true;
             component->_destroyRequested = true;
-        }
-        for (Component* component : dying)
-        {
-            Refresh(*component);
-        }
-        for (Component* component : dying)
-        {
-            const bool wasCreated = component->_created;
-            component->_destroyed = true;
-            if (wasCreated)
+            if (component->IsActiveAndEnabled())
             {
-                component->OnDestroyed();
+                toDisable.push_back(component);
+            }
+            const bool created = component->_stage >= ComponentStage::Created;
+            component->_stage = created ? ComponentStage::Dying : ComponentStage::Destroyed;
+        }
+        for (Component* component : toDisable)
+        {
+            RunHook(*component, &Component::OnDisabled);
+        }
+        for (Component* component : dying)
+        {
+            if (component->_stage == ComponentStage::Dying)
+            {
+                component->_stage = ComponentStage::Destroyed;
+                RunHook(*component, &Component::OnDestroyed);
             }
         }
 
-        std::erase_if(_components, [](const Component* c) { return c->_destroyed; });
-        std::erase_if(_toStart, [](const Component* c) { return c->_destroyed; });
-        std::erase_if(_batched, [](const Component* c) { return c->_destroyed; });
+        const auto destroyed = [](const Component* c) { return c->_stage == ComponentStage::Destroyed; };
+        std::erase_if(_components, destroyed);
+        std::erase_if(_toStart, destroyed);
+        std::erase_if(_batched, destroyed);
 
         for (GameObject* object : dyingObjects)
         {
@@ -333,6 +377,5 @@ void Scene::FlushDestroyed()
             MarkChanged();
         }
     }
-    _flushing = false;
 }
 } // namespace Engine::Scene

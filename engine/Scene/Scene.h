@@ -20,7 +20,9 @@
 // frame start at the next frame's RunStarts.
 //
 // The injector hook (the game's DI container) is called once for every component, before its
-// OnCreated. Inside a CallbackBatch (used by prefab builders) components are only collected; when
+// OnCreated; a component whose injection throws is reported like a throwing hook and never created.
+// Errors escaping component hooks never reach the caller of RunStarts, RunUpdates, ... (see
+// Component.h). Inside a CallbackBatch (used by prefab builders) components are only collected; when
 // the outermost batch ends, all of them are injected first, then created and enabled in the order
 // they were added, so a component's OnCreated can see its siblings.
 
@@ -89,6 +91,9 @@ class Scene
     friend class GameObject;
     friend class Transform;
 
+    // Runs one of the component's hooks; an error it throws goes to the unobserved-error handler.
+    static void RunHook(Component& component, void (Component::*hook)()) noexcept;
+    void Inject(Component& component) noexcept;
     void Attach(Component& component);
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);

@@ -1,27 +1,91 @@
 #include "engine/Storage/PlayerPrefs.h"
 
 #include "engine/Diagnostics/EngineLog.h"
+#include "engine/Platform/Application.h"
+#include "engine/Resources/JsonReader.h"
+#include "engine/Resources/Utf8Text.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace Engine::Storage
 {
 namespace
 {
+namespace fs = std::filesystem;
+
 constexpr const char* FormatName = "tavik-preferences";
 constexpr int FormatVersion = 1;
+constexpr const char* TemporarySuffix = ".tmp";
+constexpr const char* DamagedSuffix = ".damaged";
+// The format nests three levels deep: the document, "values", one entry.
+constexpr Resources::JsonLimits FileLimits{PlayerPrefs::MaxFileBytes, 3};
 
-void WriteAll(int fd, const std::string& text, const std::filesystem::path& path)
+[[noreturn]] void ThrowErrno(const std::string& what)
+{
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+// A descriptor closed when it goes out of scope.
+class FileDescriptor
+{
+  public:
+    explicit FileDescriptor(int fd) noexcept : _fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (_fd >= 0)
+        {
+            ::close(_fd);
+        }
+    }
+    int Get() const noexcept { return _fd; }
+    bool IsOpen() const noexcept { return _fd >= 0; }
+
+  private:
+    int _fd;
+};
+
+// The data folder opened and locked against every other store on it until this goes out of scope.
+class FolderLock
+{
+  public:
+    explicit FolderLock(const fs::path& folder)
+        : _fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (!_fd.IsOpen())
+        {
+            ThrowErrno("opening the data folder " + folder.string());
+        }
+        while (::flock(_fd.Get(), LOCK_EX) != 0)
+        {
+            if (errno != EINTR)
+            {
+                ThrowErrno("locking the data folder " + folder.string());
+            }
+        }
+    }
+    int Fd() const noexcept { return _fd.Get(); }
+
+  private:
+    // Closing the descriptor releases the lock.
+    FileDescriptor _fd;
+};
+
+void WriteAll(int fd, const std::string& text, const fs::path& path)
 {
     std::size_t written = 0;
     while (written < text.size())
@@ -33,9 +97,56 @@ void WriteAll(int fd, const std::string& text, const std::filesystem::path& path
             {
                 continue;
             }
-            throw std::system_error(errno, std::generic_category(), "writing " + path.string());
+            ThrowErrno("writing " + path.string());
         }
         written += static_cast<std::size_t>(n);
+    }
+}
+
+void SyncFolder(int folderFd, const fs::path& folder)
+{
+    if (::fsync(folderFd) != 0)
+    {
+        ThrowErrno("syncing the data folder " + folder.string());
+    }
+}
+
+// Makes the folder and any missing parents, syncing each parent so that the new entries last.
+void CreateFolders(const fs::path& folder)
+{
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty(); at = at.parent_path())
+    {
+        struct stat status
+        {
+        };
+        if (::stat(at.c_str(), &status) == 0)
+        {
+            break;
+        }
+        if (errno != ENOENT)
+        {
+            ThrowErrno("looking for the data folder " + at.string());
+        }
+        missing.push_back(at);
+        if (at == at.parent_path())
+        {
+            break;
+        }
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+        {
+            ThrowErrno("creating the data folder " + it->string());
+        }
+        const fs::path parent = it->has_parent_path() ? it->parent_path() : fs::path(".");
+        const FileDescriptor parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parentFd.IsOpen())
+        {
+            ThrowErrno("opening " + parent.string());
+        }
+        SyncFolder(parentFd.Get(), parent);
     }
 }
 
@@ -65,14 +176,33 @@ bool FitsFloat(const nlohmann::json& number)
     return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-void SyncFolder(const std::filesystem::path& folder)
+std::string Describe(const fs::path& file, int error)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0)
+    return file.string() + ": " + std::strerror(error);
+}
+
+std::string Home()
+{
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
     {
-        ::fsync(fd);
-        ::close(fd);
+        return home;
     }
+    // Without HOME the program may run from any folder; the password database still knows the
+    // user's home.
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    struct passwd entry
+    {
+    };
+    struct passwd* found = nullptr;
+    const int error = ::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found);
+    if (error == 0 && found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/')
+    {
+        return found->pw_dir;
+    }
+    throw std::runtime_error("no home folder for the data: HOME is not set to an absolute path and the "
+                             "password database has no home for user " +
+                             std::to_string(::geteuid()));
 }
 } // namespace
 
@@ -88,8 +218,73 @@ std::filesystem::path PlayerPrefs::DefaultDataFolder(const std::string& applicat
     {
         return std::filesystem::path(xdg) / application;
     }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / application;
+    return std::filesystem::path(Home()) / ".local" / "share" / application;
+}
+
+bool PlayerPrefs::Accepts(const std::string& key, const std::string* text) const
+{
+    if (!Resources::IsValidUtf8(key))
+    {
+        _log.LogWarning("The preference key " + Resources::QuotePrefix(key) +
+                        " is not valid UTF-8; nothing is stored under it.");
+        return false;
+    }
+    if (text != nullptr && !Resources::IsValidUtf8(*text))
+    {
+        _log.LogWarning("The text for the preference " + Resources::QuotePrefix(key) + " (" +
+                        Resources::QuotePrefix(*text) + ") is not valid UTF-8; it is not stored.");
+        return false;
+    }
+    return true;
+}
+
+void PlayerPrefs::Store(const std::string& key, Value value)
+{
+    _values[key] = value;
+    _changes[key] = std::move(value);
+}
+
+bool PlayerPrefs::SetInt(const std::string& key, int value)
+{
+    if (!Accepts(key, nullptr))
+    {
+        return false;
+    }
+    Store(key, value);
+    return true;
+}
+
+bool PlayerPrefs::SetFloat(const std::string& key, float value)
+{
+    if (!Accepts(key, nullptr))
+    {
+        return false;
+    }
+    Store(key, value);
+    return true;
+}
+
+bool PlayerPrefs::SetString(const std::string& key, const std::string& value)
+{
+    if (!Accepts(key, &value))
+    {
+        return false;
+    }
+    Store(key, value);
+    return true;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key)
+{
+    _values.erase(key);
+    _changes[key] = std::nullopt;
+}
+
+void PlayerPrefs::DeleteAll()
+{
+    _values.clear();
+    _changes.clear();
+    _clearedAll = true;
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) const
@@ -115,10 +310,45 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
                : fallback;
 }
 
-void PlayerPrefs::Save() const
+void PlayerPrefs::Save()
 {
+    if (!_leftInPlace.empty())
+    {
+        throw PreferencesError("The preferences are not saved in this run: " + _leftInPlace);
+    }
+    CreateFolders(_folder);
+    const FolderLock lock(_folder);
+
+    // Another process may have saved since this store last read the file.
+    FileContents current = ReadFile();
+    switch (current.State)
+    {
+    case FileContents::Kind::Unreadable:
+        _leftInPlace = current.Reason;
+        throw PreferencesError("The preferences are not saved: " + current.Reason);
+    case FileContents::Kind::Damaged:
+        MoveAside(current.Reason, "This store's values are saved in its place.");
+        current.Read.clear();
+        break;
+    case FileContents::Kind::Absent:
+    case FileContents::Kind::Valid:
+        break;
+    }
+    Values merged = _clearedAll ? Values{} : std::move(current.Read);
+    for (const auto& [key, change] : _changes)
+    {
+        if (change.has_value())
+        {
+            merged[key] = *change;
+        }
+        else
+        {
+            merged.erase(key);
+        }
+    }
+
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : _values)
+    for (const auto& [key, value] : merged)
     {
         nlohmann::json entry;
         if (const int* i = std::get_if<int>(&value))
@@ -137,114 +367,286 @@ void PlayerPrefs::Save() const
     }
     const nlohmann::json document = {{"format", FormatName}, {"version", FormatVersion}, {"values", values}};
     const std::string text = document.dump();
-
-    std::filesystem::create_directories(_folder);
-    const std::filesystem::path temporary = _file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (text.size() > MaxFileBytes)
     {
-        throw std::system_error(errno, std::generic_category(), "creating " + temporary.string());
+        throw PreferencesError("The preferences are not saved: they take " + std::to_string(text.size()) +
+                               " bytes, more than the " + std::to_string(MaxFileBytes) + " a file may hold");
     }
+
+    // Under the lock no other save is under way, so a temporary file left here was left by a
+    // process that died while saving.
+    const std::string prefix = std::string(FileName) + ".";
+    std::error_code listError;
+    for (fs::directory_iterator it(_folder, listError), end; !listError && it != end; it.increment(listError))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(TemporarySuffix))
+        {
+            ::unlink(it->path().c_str());
+        }
+    }
+
+    std::string temporaryName = _file.string() + ".XXXXXX" + TemporarySuffix;
+    const FileDescriptor fd(
+        ::mkostemps(temporaryName.data(), static_cast<int>(std::strlen(TemporarySuffix)), O_CLOEXEC));
+    if (!fd.IsOpen())
+    {
+        ThrowErrno("creating a temporary file in " + _folder.string());
+    }
+    const fs::path temporary = temporaryName;
     try
     {
-        WriteAll(fd, text, temporary);
-        if (::fsync(fd) != 0)
+        WriteAll(fd.Get(), text, temporary);
+        if (::fsync(fd.Get()) != 0)
         {
-            throw std::system_error(errno, std::generic_category(), "syncing " + temporary.string());
+            ThrowErrno("syncing " + temporary.string());
+        }
+        if (::rename(temporary.c_str(), _file.c_str()) != 0)
+        {
+            ThrowErrno("replacing " + _file.string());
         }
     }
     catch (...)
     {
-        ::close(fd);
         ::unlink(temporary.c_str());
         throw;
     }
-    ::close(fd);
-    if (::rename(temporary.c_str(), _file.c_str()) != 0)
+    SyncFolder(lock.Fd(), _folder);
+
+    _values = std::move(merged);
+    _changes.clear();
+    _clearedAll = false;
+}
+
+void PlayerPrefs::SaveChanged()
+{
+    if (!HasUnsavedChanges())
     {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw std::system_error(error, std::generic_category(), "replacing " + _file.string());
+        return;
     }
-    SyncFolder(_folder);
+    try
+    {
+        Save();
+    }
+    catch (const std::exception& error)
+    {
+        _log.LogWarning(std::string("Saving the preferences failed: ") + error.what());
+    }
+}
+
+void PlayerPrefs::SaveOnPauseAndQuit(Platform::Application& application)
+{
+    _pauseSave = application.OnPause(
+        [this](bool paused)
+        {
+            if (paused)
+            {
+                SaveChanged();
+            }
+        });
+    _quitSave = application.OnQuit([this] { SaveChanged(); });
 }
 
 void PlayerPrefs::Reload()
 {
     _values.clear();
+    _changes.clear();
+    _clearedAll = false;
+    _leftInPlace.clear();
     Load();
+}
+
+PlayerPrefs::FileContents PlayerPrefs::ReadFile() const
+{
+    FileContents contents;
+    // Without O_NONBLOCK opening a FIFO would wait for a writer.
+    const FileDescriptor fd(::open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.IsOpen())
+    {
+        if (errno == ENOENT)
+        {
+            return contents;
+        }
+        contents.State = FileContents::Kind::Unreadable;
+        contents.Reason = "it cannot be opened (" + Describe(_file, errno) + ")";
+        return contents;
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(fd.Get(), &status) != 0)
+    {
+        contents.State = FileContents::Kind::Unreadable;
+        contents.Reason = "it cannot be examined (" + Describe(_file, errno) + ")";
+        return contents;
+    }
+    if (!S_ISREG(status.st_mode))
+    {
+        contents.State = FileContents::Kind::Unreadable;
+        contents.Reason = std::string("it is not a regular file but ") +
+                          (S_ISDIR(status.st_mode)    ? "a directory"
+                           : S_ISFIFO(status.st_mode) ? "a FIFO"
+                                                      : "a device or socket");
+        return contents;
+    }
+    contents.State = FileContents::Kind::Damaged;
+    if (static_cast<std::uint64_t>(status.st_size) > MaxFileBytes)
+    {
+        contents.Reason = "it is larger than " + std::to_string(MaxFileBytes) + " bytes";
+        return contents;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n < 0)
+        {
+            contents.State = FileContents::Kind::Unreadable;
+            contents.Reason = "it cannot be read (" + Describe(_file, errno) + ")";
+            return contents;
+        }
+        if (n == 0)
+        {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > MaxFileBytes)
+        {
+            contents.Reason = "it is larger than " + std::to_string(MaxFileBytes) + " bytes";
+            return contents;
+        }
+    }
+
+    std::string error;
+    const auto document = Resources::TryReadJson(text, "it", FileLimits, &error);
+    if (!document)
+    {
+        contents.Reason = error;
+        return contents;
+    }
+    // value() would throw on a "format" that is not text, so the type is checked first.
+    if (!document->is_object() || !document->contains("format") || (*document)["format"] != FormatName ||
+        !document->contains("values") || !(*document)["values"].is_object())
+    {
+        contents.Reason = "it is not a preferences file";
+        return contents;
+    }
+    for (const auto& [key, entry] : (*document)["values"].items())
+    {
+        if (entry.contains("int") && FitsInt(entry["int"]))
+        {
+            contents.Read[key] = entry["int"].get<int>();
+        }
+        else if (entry.contains("float") && FitsFloat(entry["float"]))
+        {
+            contents.Read[key] = entry["float"].get<float>();
+        }
+        else if (entry.contains("string") && entry["string"].is_string())
+        {
+            contents.Read[key] = entry["string"].get<std::string>();
+        }
+        else
+        {
+            contents.Read.clear();
+            contents.Reason = "the value of " + Resources::QuotePrefix(key) + " is damaged";
+            return contents;
+        }
+    }
+    contents.State = FileContents::Kind::Valid;
+    return contents;
 }
 
 void PlayerPrefs::Load()
 {
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(_file, error);
-    if (error || status.type() == std::filesystem::file_type::not_found)
+    FileContents contents = ReadFile();
+    if (contents.State == FileContents::Kind::Damaged)
     {
-        return;
-    }
-    if (status.type() == std::filesystem::file_type::directory)
-    {
-        MoveAside("a directory stands in its place");
-        return;
-    }
-    std::ifstream stream(_file, std::ios::binary);
-    if (!stream)
-    {
-        MoveAside("it cannot be opened");
-        return;
-    }
-    std::stringstream buffer;
-    buffer << stream.rdbuf();
-    if (stream.bad())
-    {
-        MoveAside("it cannot be read");
-        return;
-    }
-    const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
-    // value() would throw on a "format" that is not text, so the type is checked first.
-    if (document.is_discarded() || !document.is_object() || !document.contains("format") ||
-        document["format"] != FormatName || !document.contains("values") || !document["values"].is_object())
-    {
-        MoveAside("it is not a preferences file");
-        return;
-    }
-    std::map<std::string, Value> values;
-    for (const auto& [key, entry] : document["values"].items())
-    {
-        if (entry.contains("int") && FitsInt(entry["int"]))
+        try
         {
-            values[key] = entry["int"].get<int>();
+            // Another process may be saving: under the lock the file is read once more before it
+            // is moved.
+            const FolderLock lock(_folder);
+            contents = ReadFile();
+            if (contents.State == FileContents::Kind::Damaged)
+            {
+                MoveAside(contents.Reason, "Starting with empty preferences.");
+                return;
+            }
         }
-        else if (entry.contains("float") && FitsFloat(entry["float"]))
+        catch (const std::exception& error)
         {
-            values[key] = entry["float"].get<float>();
-        }
-        else if (entry.contains("string") && entry["string"].is_string())
-        {
-            values[key] = entry["string"].get<std::string>();
-        }
-        else
-        {
-            MoveAside("the value of \"" + key + "\" is damaged");
+            _log.LogWarning("Preferences file " + _file.string() + " was damaged (" + contents.Reason +
+                            ") and could not be moved aside: " + error.what() +
+                            ". Starting with empty preferences.");
             return;
         }
     }
-    _values = std::move(values);
+    switch (contents.State)
+    {
+    case FileContents::Kind::Valid:
+        _values = std::move(contents.Read);
+        return;
+    case FileContents::Kind::Unreadable:
+        _leftInPlace =
+            "the preferences file " + _file.string() + " was left in place because " + contents.Reason;
+        _log.LogWarning("Preferences file " + _file.string() + " cannot be used: " + contents.Reason +
+                        ". It is left in place and not overwritten in this run; starting with empty "
+                        "preferences.");
+        return;
+    case FileContents::Kind::Absent:
+    case FileContents::Kind::Damaged:
+        return;
+    }
 }
 
-void PlayerPrefs::MoveAside(const std::string& reason)
+// Called with the folder locked.
+void PlayerPrefs::MoveAside(const std::string& reason, const std::string& consequence)
 {
-    std::filesystem::path aside = _file.string() + ".damaged";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
-    {
-        aside = _file.string() + ".damaged." + std::to_string(n);
-    }
+    const auto copy = [this](int n)
+    { return fs::path(_file.string() + DamagedSuffix + (n == 0 ? std::string() : "." + std::to_string(n))); };
     std::error_code error;
-    std::filesystem::rename(_file, aside, error);
+    // The oldest copy goes and the others move down one place (.damaged.1 to .damaged.2, .damaged
+    // to .damaged.1); copies numbered beyond the kept ones are removed too.
+    const std::string numbered = std::string(FileName) + DamagedSuffix + ".";
+    for (fs::directory_iterator it(_folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        const std::string number = name.starts_with(numbered) ? name.substr(numbered.size()) : std::string();
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
+            (number.size() > 3 || std::stoi(number) >= DamagedCopiesKept - 1))
+        {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
+    for (int n = DamagedCopiesKept - 2; n >= 0; --n)
+    {
+        std::error_code moveError;
+        if (fs::exists(fs::symlink_status(copy(n), moveError)))
+        {
+            fs::rename(copy(n), copy(n + 1), moveError);
+        }
+    }
+    const fs::path aside = copy(0);
+    error.clear();
+    fs::rename(_file, aside, error);
+    std::string syncFailure;
+    if (!error)
+    {
+        const FileDescriptor folder(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folder.IsOpen() || ::fsync(folder.Get()) != 0)
+        {
+            syncFailure = std::string("; syncing the folder failed: ") + std::strerror(errno);
+        }
+    }
     _log.LogWarning(
         "Preferences file " + _file.string() + " was damaged (" + reason + ")" +
         (error ? "; it could not be moved aside: " + error.message() : "; kept as " + aside.string()) +
-        ". Starting with empty preferences.");
+        syncFailure + ". " + consequence);
 }
 } // namespace Engine::Storage

@@ -51,6 +51,9 @@ template <typename TSelf> class BindingOptions
         return Self();
     }
 
+    // The binding this binder edits (see DiContainer::ResolveBinding).
+    Detail::Binding& Target() const noexcept { return *_binding; }
+
   protected:
     BindingOptions(DiContainer& container, Detail::Binding& binding)
         : _container(&container), _binding(&binding)

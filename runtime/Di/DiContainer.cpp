@@ -230,6 +230,52 @@ std::vector<std::shared_ptr<void>> DiContainer::ResolveAllFor(TypeId contract,
     return objects;
 }
 
+std::vector<std::shared_ptr<void>> DiContainer::ResolveAll(
+    TypeId contract, const std::function<void(std::exception_ptr)>& onError)
+{
+    std::vector<std::shared_ptr<void>> objects;
+    for (DiContainer* container = this; container; container = container->_parent)
+    {
+        const auto found = container->_byContract.find(contract);
+        if (found == container->_byContract.end())
+        {
+            continue;
+        }
+        const std::vector<Detail::Binding*> bindings = found->second;
+        for (Detail::Binding* binding : bindings)
+        {
+            if (!binding->Serves(std::nullopt))
+            {
+                continue;
+            }
+            std::vector<std::shared_ptr<void>> made;
+            try
+            {
+                container->Provide(*binding, contract, std::nullopt, made);
+            }
+            catch (...)
+            {
+                onError(std::current_exception());
+                continue;
+            }
+            objects.insert(objects.end(), made.begin(), made.end());
+        }
+    }
+    return objects;
+}
+
+std::shared_ptr<void> DiContainer::ResolveBinding(Detail::Binding& binding)
+{
+    const bool own = std::any_of(_bindings.begin(), _bindings.end(),
+                                 [&binding](const auto& held) { return held.get() == &binding; });
+    if (!own || binding.Source != Detail::SourceKind::Object)
+    {
+        throw ResolveError("ResolveBinding needs a binding of this container that makes or holds an object");
+    }
+    InjectContext context(*this, binding.Contracts.front(), std::nullopt);
+    return ObtainObject(binding, context);
+}
+
 void DiContainer::Provide(Detail::Binding& binding, TypeId contract, const std::optional<TypeId>& objectType,
                           std::vector<std::shared_ptr<void>>& out)
 {

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -124,6 +126,14 @@ class DiContainer
     {
         return ResolveAllFor(contract, std::nullopt, false);
     }
+    // As ResolveAll, but a binding that fails to make its object does not stop the others: its
+    // error goes to onError and the objects of the other bindings are still returned, in order.
+    std::vector<std::shared_ptr<void>> ResolveAll(TypeId contract,
+                                                  const std::function<void(std::exception_ptr)>& onError);
+    // The object that one of this container's own bindings makes or holds, made as a request for
+    // its first contract would make it and handed out as the bound type itself (To<T>: a T), not
+    // cast to a contract. For routing contracts of another container to exactly that object.
+    std::shared_ptr<void> ResolveBinding(Detail::Binding& binding);
 
     // Whether this container or an ancestor has any binding of the contract (conditions aside).
     template <typename T> bool HasBinding() const { return HasBinding(TypeId::Of<T>()); }

@@ -41,25 +41,40 @@ void ApplicationEvents::OnApplicationFocus(bool isFocus)
                               [isFocus](IAppFocusListener& listener) { listener.OnAppFocus(isFocus); });
 }
 
+void ApplicationEvents::LogError(const char* operation, const std::exception_ptr& error)
+{
+    try
+    {
+        std::rethrow_exception(error);
+    }
+    catch (const std::exception& e)
+    {
+        _logger->Error(e);
+    }
+    catch (...)
+    {
+        _logger->Error("{0} failed with an error that is not a std::exception", operation);
+    }
+}
+
 template <typename TListener, typename TCall>
 void ApplicationEvents::Notify(const char* operation, bool flag, TCall call)
 {
     // Composed here and passed without arguments, so it is written as it stands.
     const std::string line = std::string(operation) + " " + (flag ? "True" : "False");
     _logger->Debug(line);
-    for (const auto& listener : _provider->Get<TListener>())
+    // A listener that cannot be made is logged like one that throws; the others are still called.
+    const auto listeners = _provider->Get<TListener>([this, operation](std::exception_ptr error)
+                                                     { LogError(operation, error); });
+    for (const auto& listener : listeners)
     {
         try
         {
             call(*listener);
         }
-        catch (const std::exception& error)
-        {
-            _logger->Error(error);
-        }
         catch (...)
         {
-            _logger->Error("{0} failed with an error that is not a std::exception", operation);
+            LogError(operation, std::current_exception());
         }
     }
 }

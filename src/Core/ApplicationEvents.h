@@ -7,12 +7,14 @@
 #include "runtime/Di/Inject.h"
 #include "runtime/Lifetime/Subscription.h"
 
+#include <exception>
 #include <memory>
 
 // The scene component that fans the application's pause and focus changes out to every
 // IAppPauseListener and IAppFocusListener the root container resolves (asked afresh each time).
 // Each change is logged at Debug as "OnAppPause True" (or "OnAppFocus False", ...); each listener
-// is called on its own guard, so one that throws is logged at Error and the next still runs.
+// is made and called on its own guard, so one that cannot be resolved or throws is logged at Error
+// and the next still runs.
 //
 // It hears the engine's Application from its creation until its destruction; the application must
 // outlive it.
@@ -44,6 +46,7 @@ class ApplicationEvents final : public Engine::Scene::Component, public DI::IInj
 
   private:
     template <typename TListener, typename TCall> void Notify(const char* operation, bool flag, TCall call);
+    void LogError(const char* operation, const std::exception_ptr& error);
 
     Engine::Platform::Application* _application;
     std::shared_ptr<Logger::IULogger> _logger;

@@ -88,7 +88,7 @@ void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
 {
     using namespace Game::Layout;
     // Read now, before the first frame: a damaged or missing asset stops the start-up here.
-    const LayoutCounts counts = LayoutCounts::Parse(_engine.Resources->LoadText(LayoutConfigPath));
+    const LayoutCounts counts = LayoutCounts::Load(*_engine.Resources, LayoutConfigPath);
 
     container.Bind<ILayoutResources>().To<ResourceLayoutResources>().AsSingle();
     container.Bind<IRandomSource>().To<StdRandomSource>().AsSingle();

@@ -67,6 +67,13 @@ class PauseListener final : public IRollingLog, public IAppPauseListener
     bool Throws = false;
 };
 
+class BrokenListener final : public IAppPauseListener
+{
+  public:
+    BrokenListener() { throw std::runtime_error("cannot open the snapshot file"); }
+    void OnAppPause(bool) override {}
+};
+
 class ApplicationEventsTests : public ::testing::Test
 {
   protected:
@@ -109,6 +116,21 @@ TEST_F(ApplicationEventsTests, PauseReachesEveryListenerAlthoughOneThrows)
     EXPECT_EQ(next->Calls, std::vector<bool>{true});
     EXPECT_EQ(_logger->Lines, (std::vector<LogLine>{{LogLevel::Debug, "OnAppPause True", ""},
                                                     {LogLevel::Error, "", "listener failed"}}));
+}
+
+TEST_F(ApplicationEventsTests, PauseReachesEveryListenerAlthoughOneCannotBeMade)
+{
+    Di::DiContainer& module = _root.CreateSubContainer();
+    DiContainerExtensions::BindWithLifetime<BrokenListener>(module).AsSingle();
+    DiContainerExtensions::BindWithLifetime<IRollingLog, PauseListener>(module).AsSingle();
+    auto next = std::dynamic_pointer_cast<PauseListener>(module.Resolve<IRollingLog>());
+    _scene.CreateObject("application").AddComponent<ApplicationEvents>(_application);
+
+    _application.RaisePause(true);
+
+    EXPECT_EQ(next->Calls, std::vector<bool>{true});
+    EXPECT_EQ(_logger->Lines, (std::vector<LogLine>{{LogLevel::Debug, "OnAppPause True", ""},
+                                                    {LogLevel::Error, "", "cannot open the snapshot file"}}));
 }
 
 TEST_F(ApplicationEventsTests, FocusWithNoFocusListenerOnlyLogsItsLine)

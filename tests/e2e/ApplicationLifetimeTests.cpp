@@ -188,10 +188,10 @@ TEST(ApplicationLifetimeTests, ABackendPauseReachesThePauseListenersInItsFrame)
         });
     auto listener = app.Host().Container().Resolve<PauseRecorder>();
 
-    app.Host().Backend().Pause(true);
+    app.Backend().Pause(true);
     EXPECT_TRUE(listener->Heard.empty()) << "queued until the next frame's event pump";
     app.Frames(1);
-    app.Host().Backend().Pause(false);
+    app.Backend().Pause(false);
     app.Frames(1);
 
     EXPECT_EQ(listener->Heard, (std::vector<bool>{true, false}));

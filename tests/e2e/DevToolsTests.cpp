@@ -12,6 +12,7 @@
 #include "Modules/Storage/IStorageModule.h"
 #include "support/E2eHost.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -53,7 +54,10 @@ class DevToolsTest : public testing::Test
         options.Application.LaunchUrl = std::move(url);
         options.ExtraBindings = [this](Di::DiContainer& root)
         { root.Bind<Core::Logger::ILogTarget>().FromInstance(Errors); };
-        return std::make_unique<App::GameHost>(std::move(options));
+        // Each launch gets a backend of its own; every one outlives its host.
+        Engine::Backends::Headless::HeadlessBackend& backend = _backends.emplace_back();
+        backend.SetClock(&_clock);
+        return std::make_unique<App::GameHost>(std::move(options), backend);
     }
     static std::string DeveloperUrl()
     {
@@ -78,6 +82,7 @@ class DevToolsTest : public testing::Test
     Engine::Core::ManualClock _clock;
     Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
                                              std::chrono::hours{500000}};
+    std::deque<Engine::Backends::Headless::HeadlessBackend> _backends;
 };
 
 TEST_F(DevToolsTest, WithTheModeOffEveryPageExistsWithItsDefaults)

@@ -1,51 +1,99 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 
+#include "engine/Core/Clock.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/Screen.h"
+
+#include <stdexcept>
 
 namespace Engine::Backends::Headless
 {
+void HeadlessBackend::Attach(Core::BackendTargets targets)
+{
+    _targets = std::move(targets);
+    if (_targets.Screen != nullptr)
+    {
+        _targets.Screen->SetSize(_screenSize.W, _screenSize.H);
+    }
+}
+
 void HeadlessBackend::Pump()
 {
-    _input.BeginFrame();
+    if (_targets.Input == nullptr || _targets.Application == nullptr)
+    {
+        throw std::logic_error("the headless backend was pumped before it was attached");
+    }
+    _targets.Input->BeginFrame();
     auto queue = std::move(_queue);
     _queue.clear();
     for (const auto& event : queue)
     {
-        if (const auto* pointer = std::get_if<PointerEvent>(&event))
+        Deliver(event);
+    }
+}
+
+void HeadlessBackend::Deliver(const Event& event)
+{
+    Input::InputState& input = *_targets.Input;
+    Platform::Application& application = *_targets.Application;
+    if (const auto* pointer = std::get_if<PointerEvent>(&event))
+    {
+        switch (pointer->kind)
         {
-            switch (pointer->kind)
-            {
-            case PointerEvent::Down:
-                _input.PointerDown(pointer->position);
-                break;
-            case PointerEvent::Move:
-                _input.PointerMove(pointer->position);
-                break;
-            case PointerEvent::Up:
-                _input.PointerUp(pointer->position);
-                break;
-            }
+        case PointerEvent::Down:
+            input.PointerDown(pointer->position);
+            break;
+        case PointerEvent::Move:
+            input.PointerMove(pointer->position);
+            break;
+        case PointerEvent::Up:
+            input.PointerUp(pointer->position);
+            break;
         }
-        else if (const auto* key = std::get_if<KeyEvent>(&event))
+    }
+    else if (const auto* key = std::get_if<KeyEvent>(&event))
+    {
+        key->down ? input.KeyDown(key->key) : input.KeyUp(key->key);
+    }
+    else if (const auto* app = std::get_if<AppEvent>(&event))
+    {
+        switch (app->kind)
         {
-            key->down ? _input.KeyDown(key->key) : _input.KeyUp(key->key);
+        case AppEvent::Pause:
+            application.RaisePause(app->flag);
+            break;
+        case AppEvent::Focus:
+            application.RaiseFocus(app->flag);
+            break;
+        case AppEvent::LowMemory:
+            application.RaiseLowMemory();
+            break;
+        case AppEvent::Quit:
+            application.Quit();
+            break;
         }
-        else if (const auto* app = std::get_if<AppEvent>(&event))
-        {
-            switch (app->kind)
-            {
-            case AppEvent::Pause:
-                _application.RaisePause(app->flag);
-                break;
-            case AppEvent::Focus:
-                _application.RaiseFocus(app->flag);
-                break;
-            case AppEvent::LowMemory:
-                _application.RaiseLowMemory();
-                break;
-            }
-        }
+    }
+}
+
+bool HeadlessBackend::WaitForEvents(std::optional<double> timeoutSeconds)
+{
+    if (_woken.exchange(false) || !_queue.empty())
+    {
+        return true;
+    }
+    if (timeoutSeconds.has_value())
+    {
+        Sleep(*timeoutSeconds);
+    }
+    return false;
+}
+
+void HeadlessBackend::Sleep(double seconds)
+{
+    if (_clock != nullptr && seconds > 0.0)
+    {
+        _clock->Advance(seconds);
     }
 }
 } // namespace Engine::Backends::Headless

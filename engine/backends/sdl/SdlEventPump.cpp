@@ -7,9 +7,11 @@
 #include <SDL_syswm.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <poll.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace Engine::Backends::Sdl
@@ -111,42 +113,85 @@ void SdlEventPump::Pump()
         Handle(event);
 }
 
-void SdlEventPump::WaitFor(double seconds)
+bool SdlEventPump::HasQueuedEvents()
+{
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+bool SdlEventPump::WaitFor(std::optional<double> seconds, int wakeDescriptor)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const bool timed = seconds.has_value();
+    const Clock::time_point deadline = timed ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                                  std::chrono::duration<double>(*seconds))
+                                             : Clock::time_point::max();
+    if (HasQueuedEvents())
+        return true;
+    int displayDescriptor = -1;
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (_x11Display != nullptr)
+    auto* display = static_cast<Display*>(_x11Display);
+    if (display != nullptr)
+        displayDescriptor = ConnectionNumber(display);
+#endif
+    for (;;)
     {
-        // One wait on the connection both sleeps and tells whether the display has news. SDL's own
-        // event wait does the same but pumps before and after, which costs more than it saves.
-        auto* display = static_cast<Display*>(_x11Display);
-        for (;;)
+#if defined(SDL_VIDEO_DRIVER_X11)
+        // Events Xlib already read (a round trip while presenting reads them) wait in its queue.
+        if (display != nullptr && QLength(display) > 0)
         {
-            if (QLength(display) > 0)
-                SDL_PumpEvents();
+            SDL_PumpEvents();
+            if (HasQueuedEvents())
+                return true;
+        }
+#endif
+        timespec timeout{};
+        const timespec* limit = nullptr;
+        if (timed)
+        {
             const auto left = deadline - Clock::now();
             if (left <= Clock::duration::zero())
-                return;
-            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-            const timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
-                                   static_cast<long>(nanoseconds % 1'000'000'000)};
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            const int ready = ppoll(&connection, 1, &timeout, nullptr);
-            if (ready == 0)
             {
-                _quietAfterWait = true;
-                return;
+                _quietAfterWait = displayDescriptor >= 0;
+                return false;
             }
-            if (ready < 0 && errno != EINTR)
-                break;
-            // Read what came into SDL's queue, so that the connection is quiet again.
-            SDL_PumpEvents();
+            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            timeout = {static_cast<time_t>(nanoseconds / 1'000'000'000),
+                       static_cast<long>(nanoseconds % 1'000'000'000)};
+            limit = &timeout;
         }
+        pollfd descriptors[2];
+        nfds_t count = 0;
+        if (displayDescriptor >= 0)
+            descriptors[count++] = {displayDescriptor, POLLIN, 0};
+        const nfds_t wakeIndex = count;
+        if (wakeDescriptor >= 0)
+            descriptors[count++] = {wakeDescriptor, POLLIN, 0};
+        const int ready = ppoll(descriptors, count, limit, nullptr);
+        if (ready == 0)
+        {
+            _quietAfterWait = displayDescriptor >= 0;
+            return false;
+        }
+        if (ready < 0 && errno != EINTR)
+        {
+            // Nothing to wait on that works: sleep out the time so the caller does not spin.
+            if (timed)
+                std::this_thread::sleep_until(deadline);
+            return false;
+        }
+        if (wakeDescriptor >= 0 && (descriptors[wakeIndex].revents & POLLIN) != 0)
+        {
+            std::uint64_t ignored = 0;
+            [[maybe_unused]] const auto read = ::read(wakeDescriptor, &ignored, sizeof ignored);
+            return true;
+        }
+        // Read what came into SDL's queue, so that the connection is quiet again; a signal's
+        // handler may have queued a quit.
+        SDL_PumpEvents();
+        if (HasQueuedEvents())
+            return true;
     }
-#endif
-    std::this_thread::sleep_until(deadline);
 }
 
 void SdlEventPump::Handle(const SDL_Event& event)

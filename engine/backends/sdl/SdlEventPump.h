@@ -10,6 +10,7 @@
 #include "engine/Rendering/PixelRect.h"
 
 #include <functional>
+#include <optional>
 
 union SDL_Event;
 struct SDL_Window;
@@ -40,9 +41,12 @@ class SdlEventPump
     // Starts the input frame and handles every pending event.
     void Pump();
     void Handle(const SDL_Event& event);
-    // Returns after `seconds`, waking before only to move what the display sends into SDL's queue
-    // for the next Pump. Without an X11 display it sleeps.
-    void WaitFor(double seconds);
+    // Sleeps until an event is waiting in SDL's queue for the next Pump, `wakeDescriptor` (an
+    // eventfd, or -1) becomes readable, or `seconds` pass (none: no limit). True unless the time ran
+    // out. What the display sends is moved into SDL's queue as it arrives; display traffic that
+    // makes no event (a cursor's bookkeeping) does not end the wait. Without an X11 display only the
+    // descriptor wakes it.
+    bool WaitFor(std::optional<double> seconds, int wakeDescriptor = -1);
 
   private:
     static constexpr int FullPumpInterval = 20;
@@ -50,6 +54,7 @@ class SdlEventPump
     void UpdateScale();
     // True when the display server has sent nothing SDL has not seen; false when it cannot tell.
     bool DisplayIsQuiet() const;
+    static bool HasQueuedEvents();
     Math::Vector2 ToScreen(int x, int y) const;
 
     Input::InputState& _input;

@@ -29,8 +29,9 @@
 // implements (initializable, disposable, tickable, late-tickable, fixed-tickable, late-disposable,
 // then the pause and focus listeners), so the container's lifetime passes drive it without the
 // installer naming them. A pause or focus listener is also bound in the root container, to the
-// same instance, because ApplicationEvents asks the root for listeners: binding one before
-// ApplicationInstaller has published the root is an error.
+// very instance this binding makes (whatever scope the caller gives it), because ApplicationEvents
+// asks the root for listeners: binding one before ApplicationInstaller has published the root is
+// an error, and the container bound in must be the root or one of its descendants.
 //
 // BindModel binds a single instance that is added to the IModelRegistry of the container the
 // helper was called on (or an ancestor's) when it is created.
@@ -70,9 +71,16 @@ Di::TypeBinder<TImpl> BindList(Di::DiContainer& container, TypeList<TContracts..
     return container.Bind<TContracts...>().template To<TImpl>();
 }
 
-template <typename... TContracts> std::vector<Di::TypeId> TypeIds(TypeList<TContracts...>)
+// Binds TListeners in root to the very object that `binding` (of `owner`, a descendant of root)
+// makes, whatever else owner binds under the same contracts.
+template <typename TImpl, typename... TListeners>
+void RouteToBinding(Di::DiContainer& root, Di::DiContainer& owner, Di::Detail::Binding& binding,
+                    TypeList<TListeners...>)
 {
-    return {Di::TypeId::Of<TContracts>()...};
+    root.Bind<TListeners...>()
+        .FromMethod([&owner, &binding](const Di::InjectContext&)
+                    { return std::static_pointer_cast<TImpl>(owner.ResolveBinding(binding)); })
+        .AsCached();
 }
 } // namespace Detail
 
@@ -147,27 +155,30 @@ class DiContainerExtensions final
     static Di::TypeBinder<TImplementation> BindWithLifeTimeInternal(Di::DiContainer& container)
     {
         using Listeners = Detail::ImplementedBy<TImplementation, IAppPauseListener, IAppFocusListener>;
-        if constexpr (!std::is_same_v<Listeners, Detail::TypeList<>>)
+        constexpr bool listens = !std::is_same_v<Listeners, Detail::TypeList<>>;
+        Di::DiContainer* root = ApplicationInstaller::RootContainer();
+        if (listens && root == nullptr)
         {
-            Di::DiContainer* root = ApplicationInstaller::RootContainer();
-            if (root == nullptr)
-            {
-                throw std::logic_error("Cannot bind '" +
-                                       std::string(Di::TypeId::Of<TImplementation>().FullName()) +
-                                       "' as an application pause or focus listener: no root container has "
-                                       "been published (ApplicationInstaller must install first)");
-            }
-            // In the root itself the binding below already serves the listeners.
-            if (root != &container)
-            {
-                root->Bind(Detail::TypeIds(Listeners{})).FromSubContainerResolve(container).AsCached();
-            }
+            throw std::logic_error("Cannot bind '" +
+                                   std::string(Di::TypeId::Of<TImplementation>().FullName()) +
+                                   "' as an application pause or focus listener: no root container has "
+                                   "been published (ApplicationInstaller must install first)");
         }
         using Contracts =
             Detail::ImplementedBy<TImplementation, Di::IInitializable, Lifetime::IDisposable, Di::ITickable,
                                   Di::ILateTickable, Di::IFixedTickable, Di::ILateDisposable,
                                   IAppPauseListener, IAppFocusListener, TTypes...>;
-        return Detail::BindList<TImplementation>(container, Contracts{});
+        auto binder = Detail::BindList<TImplementation>(container, Contracts{});
+        // In the root itself the binding already serves the listeners. Elsewhere the root gets one
+        // binding of its own per listener binding, so two listeners of one module stay two.
+        if constexpr (listens)
+        {
+            if (root != &container)
+            {
+                Detail::RouteToBinding<TImplementation>(*root, container, binder.Target(), Listeners{});
+            }
+        }
+        return binder;
     }
 };
 } // namespace Vantrel::Core::DI

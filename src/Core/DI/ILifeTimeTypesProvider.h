@@ -2,6 +2,8 @@
 
 #include "runtime/Di/TypeId.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,11 +16,30 @@ namespace Vantrel::Core::DI
 class ILifeTimeTypesProvider
 {
   public:
+    using ErrorSink = std::function<void(std::exception_ptr)>;
+
     virtual ~ILifeTimeTypesProvider() = default;
 
     template <typename T> std::vector<std::shared_ptr<T>> Get() const
     {
-        std::vector<std::shared_ptr<void>> objects = GetAll(Di::TypeId::Of<T>());
+        return Cast<T>(GetAll(Di::TypeId::Of<T>()));
+    }
+    // As Get, but a binding that fails to make its object is handed to onError and left out; the
+    // objects of the others are still returned.
+    template <typename T> std::vector<std::shared_ptr<T>> Get(const ErrorSink& onError) const
+    {
+        return Cast<T>(GetAll(Di::TypeId::Of<T>(), onError));
+    }
+
+    // Type-erased forms: each pointer points at the contract's part of its object.
+    virtual std::vector<std::shared_ptr<void>> GetAll(Di::TypeId contract) const = 0;
+    virtual std::vector<std::shared_ptr<void>> GetAll(Di::TypeId contract,
+                                                      const ErrorSink& onError) const = 0;
+
+  private:
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> Cast(std::vector<std::shared_ptr<void>> objects)
+    {
         std::vector<std::shared_ptr<T>> result;
         result.reserve(objects.size());
         for (auto& object : objects)
@@ -27,8 +48,5 @@ class ILifeTimeTypesProvider
         }
         return result;
     }
-
-    // Type-erased form: each pointer points at the contract's part of its object.
-    virtual std::vector<std::shared_ptr<void>> GetAll(Di::TypeId contract) const = 0;
 };
 } // namespace Vantrel::Core::DI

@@ -16,6 +16,10 @@ class LifeTimeTypesProvider final : public ILifeTimeTypesProvider
     {
         return _container->ResolveAll(contract);
     }
+    std::vector<std::shared_ptr<void>> GetAll(Di::TypeId contract, const ErrorSink& onError) const override
+    {
+        return _container->ResolveAll(contract, onError);
+    }
 
   private:
     Di::DiContainer* _container;

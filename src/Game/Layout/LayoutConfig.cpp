@@ -1,7 +1,9 @@
 #include "Game/Layout/LayoutConfig.h"
 
 #include "Core/DevOptions/DebugOptions.h"
+#include "engine/Resources/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,10 +12,23 @@
 namespace Vantrel::Game::Layout
 {
 
+namespace
+{
+// The configuration is one flat object of counts.
+constexpr Engine::Resources::JsonLimits ConfigurationLimits{64 * 1024, 4};
+} // namespace
+
 LayoutCounts LayoutCounts::Parse(std::string_view text)
 {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
+    std::string error;
+    const auto parsed =
+        Engine::Resources::TryReadJson(text, "The deal configuration", ConfigurationLimits, &error);
+    if (!parsed)
+    {
+        throw LayoutError(error);
+    }
+    const nlohmann::json& root = *parsed;
+    if (!root.is_object())
     {
         throw LayoutError("The deal configuration is not a JSON object");
     }
@@ -28,6 +43,41 @@ LayoutCounts LayoutCounts::Parse(std::string_view text)
         return found->get<int>();
     };
     return LayoutCounts{read("DebugLayoutsAmount"), read("EasyLayoutsAmount"), read("RegularLayoutsAmount")};
+}
+
+LayoutCounts LayoutCounts::Load(const Engine::Resources::ResourceStore& resources, std::string_view path)
+{
+    const LayoutCounts counts = Parse(resources.LoadText(path));
+    const struct
+    {
+        std::string_view Folder;
+        std::string_view Prefix;
+        int Count;
+    } folders[] = {
+        {LayoutConfig::DebugLayoutsPath, LayoutConfig::DebugLayoutId, counts.DebugLayoutsAmount},
+        {LayoutConfig::EasyLayoutsPath, LayoutConfig::EasyLayoutId, counts.EasyLayoutsAmount},
+        {LayoutConfig::RegularLayoutsPath, LayoutConfig::RegularLayoutId, counts.RegularLayoutsAmount},
+    };
+    for (const auto& folder : folders)
+    {
+        const std::vector<std::string> names = resources.List(folder.Folder);
+        const std::string counted = "The deal configuration counts " + std::to_string(folder.Count) +
+                                    " presets in " + std::string(folder.Folder);
+        // More presets counted than files present cannot all be there; nothing is looked up one by one.
+        if (static_cast<std::size_t>(folder.Count) > names.size())
+        {
+            throw LayoutError(counted + ", which holds " + std::to_string(names.size()) + " files");
+        }
+        for (int n = 0; n < folder.Count; ++n)
+        {
+            const std::string id = std::string(folder.Prefix) + std::to_string(n);
+            if (!std::binary_search(names.begin(), names.end(), id))
+            {
+                throw LayoutError(counted + ", but " + id + " is not there");
+            }
+        }
+    }
+    return counts;
 }
 
 LayoutConfig::LayoutConfig(LayoutCounts counts, const ILayoutResources& resources, IRandomSource& random,

@@ -6,6 +6,7 @@
 #include "Game/Layout/LayoutSources.h"
 #include "Game/Layout/RawLayout.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
+#include "engine/Resources/ResourceStore.h"
 #include "runtime/Di/Inject.h"
 
 #include <memory>
@@ -25,6 +26,10 @@ struct LayoutCounts
     // Reads the deal configuration asset: {"DebugLayoutsAmount": n, "EasyLayoutsAmount": n,
     // "RegularLayoutsAmount": n}. Raises LayoutError when a count is missing or negative.
     static LayoutCounts Parse(std::string_view json);
+    // Reads the asset at `path` and checks that each folder holds the presets its count names ("easy_0" up
+    // to "easy_<n-1>"). Raises LayoutError for a count beyond the presets present, and the resource store's
+    // error for an asset it cannot read.
+    static LayoutCounts Load(const Engine::Resources::ResourceStore& resources, std::string_view path);
 };
 
 class ILayoutConfig

@@ -1,4 +1,6 @@
 #include "Game/Layout/RawLayout.h"
+#include "engine/Resources/JsonReader.h"
+#include "engine/Resources/Utf8Text.h"
 
 #include <algorithm>
 #include <bitset>
@@ -13,6 +15,9 @@ using nlohmann::json;
 
 namespace
 {
+
+// A preset is an object of arrays of arrays of cards: four levels.
+constexpr Engine::Resources::JsonLimits PresetLimits{256 * 1024, 4};
 
 std::string Lower(std::string_view text)
 {
@@ -58,7 +63,7 @@ class Reader
             const auto number = value.get<long long>();
             if (number < 0 || number >= count)
             {
-                Fail(where + " is out of range: " + value.dump());
+                Fail(where + " is out of range: " + Engine::Resources::QuotePrefix(value.dump()));
             }
             return static_cast<Enum>(number);
         }
@@ -73,7 +78,7 @@ class Reader
                 }
             }
         }
-        Fail(where + " is out of range: " + value.dump());
+        Fail(where + " is out of range: " + Engine::Resources::QuotePrefix(value.dump()));
     }
 
     std::vector<CardData> ReadCards(const json& array, const std::string& where)
@@ -122,6 +127,47 @@ class Reader
         return piles;
     }
 
+    // Every card of the deck dealt once: the missing ones are named, the first few of them.
+    void CheckWholeDeck() const
+    {
+        if (_seen.all())
+        {
+            return;
+        }
+        std::string missing;
+        int named = 0;
+        for (int index = 0; index < M::DeckSize && named < 4; ++index)
+        {
+            if (!_seen.test(static_cast<std::size_t>(index)))
+            {
+                missing += (named++ == 0 ? "" : ", ") + M::CardId::FromIndex(index).ToString();
+            }
+        }
+        const std::size_t absent = M::DeckSize - _seen.count();
+        Fail("it deals " + std::to_string(_seen.count()) + " of the " + std::to_string(M::DeckSize) +
+             " cards; missing " + missing +
+             (absent > 4 ? " and " + std::to_string(absent - 4) + " more" : ""));
+    }
+
+    // A foundation holds one suit face up, from the Ace upwards.
+    void CheckFoundation(const std::vector<CardData>& cards, std::size_t pile) const
+    {
+        const std::string where = "CardsAtFoundation[" + std::to_string(pile) + "]";
+        for (std::size_t i = 0; i < cards.size(); ++i)
+        {
+            const std::string card = M::CardId(cards[i].Suit, cards[i].Rank).ToString();
+            if (!cards[i].IsOpened)
+            {
+                Fail(where + " holds " + card + " face down");
+            }
+            if (cards[i].Rank != M::RankAboveAce(static_cast<int>(i)) || cards[i].Suit != cards[0].Suit)
+            {
+                Fail(where + " is not one suit in order from the Ace: " + card + " lies at " +
+                     std::to_string(i));
+            }
+        }
+    }
+
   private:
     std::string _dealId;
     std::bitset<M::DeckSize> _seen;
@@ -147,11 +193,11 @@ RawLayout PresetReader::Read(std::string_view text, std::string_view dealId, Tab
     json root;
     try
     {
-        root = json::parse(text);
+        root = Engine::Resources::ReadJson(text, "the preset", PresetLimits);
     }
-    catch (const json::parse_error& error)
+    catch (const Engine::Resources::JsonError& error)
     {
-        reader.Fail(std::string("not valid JSON: ") + error.what());
+        reader.Fail(error.what());
     }
     RawLayout layout;
     const json& id = reader.Member(root, "Id", "the preset");
@@ -175,6 +221,11 @@ RawLayout PresetReader::Read(std::string_view text, std::string_view dealId, Tab
     {
         reader.Fail("it has " + std::to_string(layout.CardsAtFoundation.size()) +
                     " foundations, the table has " + std::to_string(shape.Foundations));
+    }
+    reader.CheckWholeDeck();
+    for (std::size_t i = 0; i < layout.CardsAtFoundation.size(); ++i)
+    {
+        reader.CheckFoundation(layout.CardsAtFoundation[i], i);
     }
     return layout;
 }

@@ -45,8 +45,9 @@ class PresetReader
 {
   public:
     // Reads preset JSON (keys matched without regard to case; suits and ranks as numbers or names) and checks
-    // it: all four arrays present, ranks and suits in range, each card at most once, and the desk and
-    // foundation counts of the table. Raises LayoutError naming `dealId` and the fault.
+    // it: all four arrays present, ranks and suits in range, the desk and foundation counts of the table,
+    // each of the 52 cards exactly once, and every foundation one suit face up in order from the Ace. Raises
+    // LayoutError naming `dealId` and the fault.
     static RawLayout Read(std::string_view text, std::string_view dealId, TableShape shape = {});
     // The preset JSON of a deal, in the key order and form the shipped presets use.
     static std::string Write(const RawLayout& layout);

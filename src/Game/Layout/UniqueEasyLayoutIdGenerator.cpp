@@ -1,6 +1,7 @@
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Vantrel::Game::Layout
 {
@@ -14,19 +15,24 @@ int UniqueEasyLayoutIdGenerator::Generate(int totalLayoutsAmount, int requiredLa
                                    [&](int number) { return number >= 0 && number < totalLayoutsAmount; });
     if (!valid)
     {
-        order.clear();
-        for (int i = 0; i < totalLayoutsAmount; ++i)
-        {
-            order.push_back(i);
-        }
-        // A uniformly random permutation (Fisher-Yates), of which the first k are kept.
-        for (int i = totalLayoutsAmount - 1; i > 0; --i)
-        {
-            std::swap(order[static_cast<std::size_t>(i)],
-                      order[static_cast<std::size_t>(_random->Range(i + 1))]);
-        }
+        // The first k of a uniformly random permutation of 0..total-1: a Fisher-Yates shuffle stopped
+        // after k steps, the places it swapped kept in a map, so a large count costs k draws and not the
+        // whole range.
         const int kept = std::clamp(requiredLayoutsAmount, 0, std::max(totalLayoutsAmount, 0));
-        order.resize(static_cast<std::size_t>(kept));
+        std::unordered_map<int, int> moved;
+        const auto at = [&moved](int place)
+        {
+            const auto found = moved.find(place);
+            return found == moved.end() ? place : found->second;
+        };
+        order.clear();
+        for (int i = 0; i < kept; ++i)
+        {
+            const int j = i + _random->Range(totalLayoutsAmount - i);
+            const int drawn = at(j);
+            moved[j] = at(i);
+            order.push_back(drawn);
+        }
     }
     int number = 0;
     if (!order.empty())

@@ -1,5 +1,6 @@
 // The order in which a new player meets the easy deals: a stored, shuffled list of deal numbers, taken from
-// its end; a fresh list is drawn when the stored one is empty or no longer fits the deals shipped.
+// its end; a fresh list of `requiredLayoutsAmount` different numbers is drawn when the stored one is empty or
+// no longer fits the deals shipped. Drawing costs the numbers drawn, whatever the count of deals.
 #pragma once
 
 #include "Game/Layout/LayoutSources.h"

@@ -1,5 +1,8 @@
 #include "Modules/Storage/Storage.h"
 
+#include "Modules/Storage/StoredValue.h"
+#include "engine/Resources/JsonReader.h"
+
 namespace Vantrel::Modules::Storage
 {
 bool Storage::Remove(const std::string& key)
@@ -43,8 +46,8 @@ nlohmann::ordered_json Storage::Dump(const std::vector<std::string>& keys) const
             dump[key] = nullptr;
             continue;
         }
-        auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-        dump[key] = parsed.is_discarded() ? nlohmann::ordered_json(text) : std::move(parsed);
+        auto parsed = Engine::Resources::TryReadOrderedJson(text, "the value", StoredValueLimits);
+        dump[key] = parsed ? std::move(*parsed) : nlohmann::ordered_json(text);
     }
     return dump;
 }

@@ -11,7 +11,9 @@
 
 // Typed access on IStorage: converts between values and their stored texts, with the wall clock's
 // zone for local date-times. A text that does not read as the requested type is logged once as a
-// warning and treated as absent.
+// warning and treated as absent. A value whose text cannot be written (a text that is not valid
+// UTF-8) is refused with a warning and stores nothing; the store itself refuses keys that are not
+// valid UTF-8.
 
 namespace Vantrel::Modules::Storage
 {
@@ -27,7 +29,7 @@ class StorageInteractor final
     }
 
     bool Remove(const std::string& key) { return _storage->Remove(key); }
-    void Set(const std::string& key, const IStoredValue& value) { _storage->Set(key, value.Write(*_zone)); }
+    void Set(const std::string& key, const IStoredValue& value);
     bool TryGet(const std::string& key, IStoredValue& value);
     void Flush() { _storage->Flush(); }
 

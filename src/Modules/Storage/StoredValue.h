@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Modules/Storage/DateTime.h"
+#include "engine/Resources/JsonReader.h"
+#include "engine/Resources/Utf8Text.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,7 +24,9 @@
 //   std::vector<T>  a JSON array of the elements' forms ([2,0,1])
 //   anything else   nlohmann::json's to_json / from_json (records as objects)
 // Reading is strict: a text that is not the form of T (a string where an int is asked for, an int
-// out of range, damaged JSON) throws. Number texts are invariant.
+// out of range, damaged JSON, JSON nested deeper than StoredValueLimits allow) throws, quoting at
+// most a short prefix of the value. Number texts are invariant. Writing a text that is not valid
+// UTF-8 throws.
 //
 // IStoredValue erases one typed variable so that the storage interfaces can stay virtual.
 
@@ -33,6 +37,18 @@ class StoredValueError : public std::runtime_error
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Caps on a stored JSON text; the records stored today nest three levels at most.
+inline constexpr Engine::Resources::JsonLimits StoredValueLimits{1024 * 1024, 32};
+
+namespace Detail
+{
+inline std::string Quoted(const nlohmann::json& json)
+{
+    return Engine::Resources::QuotePrefix(
+        json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+} // namespace Detail
 
 template <typename T> struct StoredValue
 {
@@ -50,7 +66,7 @@ template <> struct StoredValue<bool>
     {
         if (!json.is_boolean())
         {
-            throw StoredValueError("not a boolean: " + json.dump());
+            throw StoredValueError("not a boolean: " + Detail::Quoted(json));
         }
         return json.get<bool>();
     }
@@ -73,7 +89,7 @@ template <> struct StoredValue<int>
                 return static_cast<int>(value);
             }
         }
-        throw StoredValueError("not a 32-bit integer: " + json.dump());
+        throw StoredValueError("not a 32-bit integer: " + Detail::Quoted(json));
     }
 };
 
@@ -122,7 +138,7 @@ template <> struct StoredValue<float>
                                       : std::numeric_limits<float>::infinity();
             }
         }
-        throw StoredValueError("not a number: " + json.dump());
+        throw StoredValueError("not a number: " + Detail::Quoted(json));
     }
 };
 
@@ -136,7 +152,7 @@ template <> struct StoredValue<std::string>
     {
         if (!json.is_string())
         {
-            throw StoredValueError("not a text: " + json.dump());
+            throw StoredValueError("not a text: " + Detail::Quoted(json));
         }
         return json.get<std::string>();
     }
@@ -157,7 +173,7 @@ template <> struct StoredValue<DateTime>
                 return *value;
             }
         }
-        throw StoredValueError("not an ISO 8601 date-time: " + json.dump());
+        throw StoredValueError("not an ISO 8601 date-time: " + Detail::Quoted(json));
     }
 };
 
@@ -181,7 +197,7 @@ template <typename T> struct StoredValue<std::vector<T>>
     {
         if (!json.is_array())
         {
-            throw StoredValueError("not a list: " + json.dump());
+            throw StoredValueError("not a list: " + Detail::Quoted(json));
         }
         std::vector<T> values;
         values.reserve(json.size());
@@ -216,7 +232,8 @@ template <typename T> class StoredValueRef final : public IStoredValue
     }
     void Read(std::string_view text, const Engine::Core::IWallClock& zone) override
     {
-        _value = StoredValue<T>::FromJson(nlohmann::json::parse(text), zone);
+        _value =
+            StoredValue<T>::FromJson(Engine::Resources::ReadJson(text, "the value", StoredValueLimits), zone);
     }
     void SetDefault() override { _value = T{}; }
 

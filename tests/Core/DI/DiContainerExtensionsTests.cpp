@@ -160,6 +160,49 @@ TEST_F(DiContainerExtensionsTests, APauseListenerInAModuleIsReachedFromTheRootOn
     EXPECT_EQ(root.ResolveAll<IAppPauseListener>()[0], listeners[0]);
 }
 
+class ICrashSnapshot
+{
+  public:
+    virtual ~ICrashSnapshot() = default;
+};
+class SnapshotRecorder final : public ICrashSnapshot, public IAppPauseListener
+{
+  public:
+    void OnAppPause(bool) override {}
+};
+
+// Two pause listeners in one module, in different scopes, as the crash module binds them.
+class TwoListenerModule final : public SubContainerInstaller<TwoListenerModule>
+{
+  public:
+    std::vector<Di::TypeId> ExposeTypes() const override
+    {
+        return {Di::TypeId::Of<IRollingLog>(), Di::TypeId::Of<ICrashSnapshot>()};
+    }
+
+  protected:
+    void InstallBindings(Di::DiContainer& sub) override
+    {
+        DiContainerExtensions::BindWithLifetime<IRollingLog, PauseRecorder>(sub).AsSingle();
+        DiContainerExtensions::BindWithLifetime<ICrashSnapshot, SnapshotRecorder>(sub).AsCached();
+    }
+};
+
+TEST_F(DiContainerExtensionsTests, TwoPauseListenersOfOneModuleReachTheRootAsTheirOwnInstances)
+{
+    Di::DiContainer root;
+    ApplicationInstaller::PublishRootContainer(root);
+    TwoListenerModule::Install(root);
+
+    const auto listeners = root.ResolveAll<IAppPauseListener>();
+    ASSERT_EQ(listeners.size(), 2u);
+    EXPECT_EQ(dynamic_cast<PauseRecorder*>(listeners[0].get()),
+              dynamic_cast<PauseRecorder*>(root.Resolve<IRollingLog>().get()));
+    EXPECT_EQ(dynamic_cast<SnapshotRecorder*>(listeners[1].get()),
+              dynamic_cast<SnapshotRecorder*>(root.Resolve<ICrashSnapshot>().get()));
+    EXPECT_EQ(root.ResolveAll<IAppPauseListener>(), listeners);
+}
+
 TEST_F(DiContainerExtensionsTests, AListenerBoundInTheRootItselfIsFoundOnce)
 {
     Di::DiContainer root;

@@ -6,8 +6,14 @@
 #include "support/LayoutFakes.h"
 #include "support/MemoryStorageModule.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
+#include <numeric>
+#include <unistd.h>
 
 namespace Vantrel::Tests::Layout
 {
@@ -86,11 +92,36 @@ std::string Preset(const std::string& id, const std::string& extraDeskCard = "")
            ",\"CardsAtFoundation\":" + foundations + "}";
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string CardText(int suit, int rank, bool opened)
+{
+    return "{\"Suit\":" + std::to_string(suit) + ",\"Rank\":" + std::to_string(rank) +
+           ",\"IsOpened\":" + (opened ? "true" : "false") + "}";
+}
+
 TEST(PresetReader, ReadsKeysInAnyCaseAndSuitsAndRanksByNumberOrName)
 {
+    // The Ace of Hearts on the waste, the Ten of Clubs on the stock, every other card on desk 0.
+    std::string desk;
+    for (int index = 0; index < M::DeckSize; ++index)
+    {
+        const auto id = M::CardId::FromIndex(index);
+        if (id != M::CardId(M::CardSuit::Hearts, M::CardRank::Ace) &&
+            id != M::CardId(M::CardSuit::Clubs, M::CardRank::Ten))
+        {
+            desk += (desk.empty() ? "" : ",") +
+                    CardText(static_cast<int>(id.Suit), static_cast<int>(id.Rank), false);
+        }
+    }
     const std::string text = R"({"id":"raw","cardsatwaste":[{"SUIT":"Hearts","rank":"Ace","isopened":true}],
-        "CardsAtStock":[{"Suit":3,"Rank":"ten","IsOpened":false}],"CardsAtTableaus":[[],[],[],[],[],[],[]],
-        "CardsAtFoundation":[[],[],[],[]]})";
+        "CardsAtStock":[{"Suit":3,"Rank":"ten","IsOpened":false}],"CardsAtTableaus":[[)" +
+                             desk + R"(],[],[],[],[],[],[]], "CardsAtFoundation":[[],[],[],[]]})";
     const RawLayout layout = PresetReader::Read(text, "easy_1");
     EXPECT_EQ(layout.Id, "raw");
     ASSERT_EQ(layout.CardsAtWaste.size(), 1u);
@@ -99,6 +130,7 @@ TEST(PresetReader, ReadsKeysInAnyCaseAndSuitsAndRanksByNumberOrName)
     EXPECT_TRUE(layout.CardsAtWaste[0].IsOpened);
     EXPECT_EQ(layout.CardsAtStock[0].Suit, M::CardSuit::Clubs);
     EXPECT_EQ(layout.CardsAtStock[0].Rank, M::CardRank::Ten);
+    EXPECT_EQ(layout.CardsAtTableaus[0].size(), 50u);
     EXPECT_EQ(PresetReader::Read(PresetReader::Write(layout), "easy_1").CardsAtStock[0].Rank,
               M::CardRank::Ten);
 }
@@ -126,6 +158,25 @@ TEST(PresetReader, RefusesAPresetNamingTheDealAndTheFault)
         {"foundation count",
          R"({"Id":"x","CardsAtWaste":[],"CardsAtStock":[],"CardsAtTableaus":[[],[],[],[],[],[],[]],"CardsAtFoundation":[[]]})",
          "1 foundations, the table has 4"},
+        {"no cards",
+         R"({"Id":"x","CardsAtWaste":[],"CardsAtStock":[],"CardsAtTableaus":[[],[],[],[],[],[],[]],"CardsAtFoundation":[[],[],[],[]]})",
+         "it deals 0 of the 52 cards; missing [Diamonds] King, [Diamonds] Queen, [Diamonds] Jack, [Diamonds] "
+         "Ten "
+         "and 48 more"},
+        {"51 cards", Replaced(Preset("x"), CardText(1, 0, true), ""),
+         "it deals 51 of the 52 cards; missing [Hearts] King"},
+        {"foundation card face down", Replaced(Preset("x"), CardText(2, 11, true), CardText(2, 11, false)),
+         "CardsAtFoundation[2] holds [Spades] Two face down"},
+        {"foundation not from the Ace",
+         Replaced(Preset("x"), CardText(0, 12, true) + "," + CardText(0, 11, true),
+                  CardText(0, 11, true) + "," + CardText(0, 12, true)),
+         "CardsAtFoundation[0] is not one suit in order from the Ace: [Diamonds] Two lies at 0"},
+        {"foundation of two suits",
+         Replaced(Replaced(Replaced(Preset("x"), CardText(0, 5, true), "@"), CardText(1, 5, true),
+                           CardText(0, 5, true)),
+                  "@", CardText(1, 5, true)),
+         "CardsAtFoundation[0] is not one suit in order from the Ace: [Hearts] Eight lies at 7"},
+        {"nested too deep", std::string(100, '[') + std::string(100, ']'), "nested deeper than 4 levels"},
     };
     for (const auto& c : cases)
     {
@@ -281,6 +332,109 @@ TEST(UniqueEasyLayoutIdGenerator, DrawsFromTheEndOfTheStoredOrder)
     EXPECT_EQ(generator.Generate(10, 3), 7);
     generator.Generate(10, 3);
     EXPECT_EQ(store.Values["easy_matches_order"].size(), 2u) << "an exhausted order is drawn afresh";
+}
+
+TEST(UniqueEasyLayoutIdGenerator, AFreshOrderIsAPermutationWhateverTheDraws)
+{
+    for (int total = 1; total <= 6; ++total)
+    {
+        for (int next = 0; next < 8; ++next)
+        {
+            MemoryStore store;
+            ScriptedRandom random;
+            random.Next = next;
+            UniqueEasyLayoutIdGenerator generator(store, random);
+            std::vector<int> order = {generator.Generate(total, total)};
+            const auto& left = store.Values.at("easy_matches_order");
+            order.insert(order.end(), left.begin(), left.end());
+            std::sort(order.begin(), order.end());
+            std::vector<int> all(static_cast<std::size_t>(total));
+            std::iota(all.begin(), all.end(), 0);
+            EXPECT_EQ(order, all) << total << " deals, draws of " << next;
+        }
+    }
+}
+
+TEST(UniqueEasyLayoutIdGenerator, AHugeCountDrawsOnlyTheNumbersItNeeds)
+{
+    MemoryStore store;
+    ScriptedRandom random;
+    random.Next = 5;
+    UniqueEasyLayoutIdGenerator generator(store, random);
+    EXPECT_EQ(generator.Generate(std::numeric_limits<int>::max(), 3), 7);
+    EXPECT_EQ(store.Values["easy_matches_order"], (std::vector<int>{5, 6}));
+}
+
+class PresetFolders : public testing::Test
+{
+  protected:
+    PresetFolders()
+        : _root(std::filesystem::temp_directory_path() / ("presets-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(_root);
+        for (const char* file : {"Debug/debug_0", "Easy/easy_0", "Easy/easy_1", "Regular/regular_0"})
+        {
+            const auto path = _root / "LayoutPresets" / (std::string(file) + ".json");
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path) << "{}";
+        }
+    }
+    ~PresetFolders() override { std::filesystem::remove_all(_root); }
+
+    LayoutCounts Load(const std::string& counts)
+    {
+        std::ofstream(_root / "LayoutConfig.json") << counts;
+        return LayoutCounts::Load(Engine::Resources::ResourceStore(_root), "LayoutConfig");
+    }
+
+    std::filesystem::path _root;
+};
+
+TEST_F(PresetFolders, TheConfigurationCountsNoMorePresetsThanThereAre)
+{
+    const auto counts = Load(R"({"DebugLayoutsAmount":1,"EasyLayoutsAmount":2,"RegularLayoutsAmount":1})");
+    EXPECT_EQ(counts.EasyLayoutsAmount, 2);
+    EXPECT_EQ(
+        Load(R"({"DebugLayoutsAmount":0,"EasyLayoutsAmount":1,"RegularLayoutsAmount":0})").DebugLayoutsAmount,
+        0);
+    const struct
+    {
+        const char* Counts;
+        const char* Fault;
+    } refused[] = {
+        {R"({"DebugLayoutsAmount":1,"EasyLayoutsAmount":3,"RegularLayoutsAmount":1})",
+         "counts 3 presets in LayoutPresets/Easy, which holds 2 files"},
+        {R"({"DebugLayoutsAmount":1,"EasyLayoutsAmount":2,"RegularLayoutsAmount":2147483647})",
+         "counts 2147483647 presets in LayoutPresets/Regular, which holds 1 files"},
+    };
+    for (const auto& c : refused)
+    {
+        try
+        {
+            Load(c.Counts);
+            ADD_FAILURE() << c.Counts << " was accepted";
+        }
+        catch (const LayoutError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.Fault), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::rename(_root / "LayoutPresets/Easy/easy_1.json",
+                            _root / "LayoutPresets/Easy/easy_7.json");
+    EXPECT_THROW(
+        {
+            try
+            {
+                Load(R"({"DebugLayoutsAmount":1,"EasyLayoutsAmount":2,"RegularLayoutsAmount":1})");
+            }
+            catch (const LayoutError& error)
+            {
+                EXPECT_NE(std::string(error.what()).find("easy_1 is not there"), std::string::npos)
+                    << error.what();
+                throw;
+            }
+        },
+        LayoutError);
 }
 
 TEST(FileLayoutResources, ReadsJsonUnderItsRootAndRefusesPathsOutside)

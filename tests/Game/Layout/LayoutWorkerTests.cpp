@@ -63,9 +63,9 @@ std::string Preset(const std::string& rawId, int deskSuit = 0)
     for (int f = 0; f < 4; ++f)
     {
         foundations += f == 0 ? "[" : ",[";
-        for (int rank = 1; rank < 13; ++rank)
+        for (int rank = 12; rank >= 1; --rank)
         {
-            foundations += (rank == 1 ? "" : ",") + std::string("{\"Suit\":") + std::to_string(f) +
+            foundations += (rank == 12 ? "" : ",") + std::string("{\"Suit\":") + std::to_string(f) +
                            ",\"Rank\":" + std::to_string(rank) + ",\"IsOpened\":true}";
         }
         foundations += "]";

@@ -101,7 +101,8 @@ class OverlayResources final : public ILayoutResources
     std::shared_ptr<ILayoutResources> _shipped;
 };
 
-// A preset in the notation of the headless fixtures.
+// A preset in the notation of the headless fixtures; the cards the board leaves out lie face down at the
+// bottom of the stock, so that the deal holds the whole deck.
 std::string Preset(std::string_view rawId, std::string_view board)
 {
     const M::CardsLayout layout = Game::Helpers::TableNotation::Parse(board);
@@ -126,6 +127,34 @@ std::string Preset(std::string_view rawId, std::string_view board)
     {
         raw.CardsAtFoundation.push_back(cards(foundation));
     }
+    std::vector<bool> dealt(M::DeckSize, false);
+    for (const auto* pile : {&raw.CardsAtWaste, &raw.CardsAtStock})
+    {
+        for (const auto& card : *pile)
+        {
+            dealt[static_cast<std::size_t>(M::CardId(card.Suit, card.Rank).Index())] = true;
+        }
+    }
+    for (const auto& piles : {raw.CardsAtTableaus, raw.CardsAtFoundation})
+    {
+        for (const auto& pile : piles)
+        {
+            for (const auto& card : pile)
+            {
+                dealt[static_cast<std::size_t>(M::CardId(card.Suit, card.Rank).Index())] = true;
+            }
+        }
+    }
+    std::vector<Game::Layout::CardData> rest;
+    for (int index = 0; index < M::DeckSize; ++index)
+    {
+        if (!dealt[static_cast<std::size_t>(index)])
+        {
+            const auto id = M::CardId::FromIndex(index);
+            rest.push_back({id.Suit, id.Rank, false});
+        }
+    }
+    raw.CardsAtStock.insert(raw.CardsAtStock.begin(), rest.begin(), rest.end());
     return Game::Layout::PresetReader::Write(raw);
 }
 

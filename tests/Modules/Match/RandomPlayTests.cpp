@@ -54,7 +54,6 @@ void ExpectValidTable(const M::ITable& table, const std::string& context)
             ASSERT_EQ(card->PileId(), pile->Id()) << context;
             ASSERT_EQ(table.FindCard(card->Id()), card) << context;
             const M::ICardInfo* below = i > 0 ? cards[i - 1] : nullptr;
-            const int rank = static_cast<int>(card->Id().Rank);
             switch (pile->Id().Type)
             {
             case PileType::Stock:
@@ -65,13 +64,17 @@ void ExpectValidTable(const M::ITable& table, const std::string& context)
                 break;
             case PileType::Foundation:
                 ASSERT_TRUE(card->IsOpen()) << context;
-                ASSERT_EQ(rank, static_cast<int>(M::CardRank::Ace) - static_cast<int>(i)) << context;
+                ASSERT_EQ(card->Id().Rank, M::RankAboveAce(static_cast<int>(i))) << context;
                 ASSERT_TRUE(below == nullptr || below->Id().Suit == card->Id().Suit) << context;
                 break;
             case PileType::Desk:
                 if (below != nullptr && below->IsOpen())
                 {
+                    // Face-up desk cards form a run: each one rank lower than the card below it and
+                    // of the other colour.
                     ASSERT_TRUE(card->IsOpen()) << context;
+                    ASSERT_TRUE(M::IsOneRankLower(card->Id().Rank, below->Id().Rank)) << context;
+                    ASSERT_NE(card->IsRed(), below->IsRed()) << context;
                 }
                 if (i + 1 == cards.size())
                 {

@@ -236,6 +236,8 @@ TEST_P(DamagedValueTest, ReadsAsTheFallbackWithOneWarning)
     ASSERT_EQ(_logger->Lines.size(), 1u);
     EXPECT_EQ(_logger->Lines[0].first, LogLevel::Warning);
     EXPECT_THAT(_logger->Lines[0].second, testing::HasSubstr("'key'"));
+    // At most a short prefix of the value is quoted.
+    EXPECT_LT(_logger->Lines[0].second.size(), 300u) << _logger->Lines[0].second;
 }
 
 template <typename T> std::function<bool(IStorageModule&)> FallsBack(T fallback)
@@ -257,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"WrongElementInList", "[1,\"a\"]", FallsBack(std::vector<int>{9})},
                     DamagedCase{"NotADate", "\"yesterday\"", FallsBack(UtcMoment)},
                     DamagedCase{"BadMonth", "\"2024-13-05T14:07:09Z\"", FallsBack(UtcMoment)},
-                    DamagedCase{"EmptyText", "", FallsBack(7)}),
+                    DamagedCase{"EmptyText", "", FallsBack(7)},
+                    DamagedCase{"LongText", "\"" + std::string(100000, 'x') + "\"", FallsBack(7)},
+                    DamagedCase{"NestedTooDeep", std::string(70000, '[') + std::string(70000, ']'),
+                                FallsBack(std::vector<int>{9})}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(StorageTest, ADamagedValueMakesTryGetFalseWithTheDefault)
@@ -266,6 +271,18 @@ TEST_F(StorageTest, ADamagedValueMakesTryGetFalseWithTheDefault)
     int value = 5;
     EXPECT_FALSE(_module->TryGet("key", value));
     EXPECT_EQ(value, 0);
+}
+
+TEST_F(StorageTest, ATextThatIsNotUtf8IsRefusedWithAWarningAndLaterSavesGoOn)
+{
+    _module->Set<std::string>("user_id", "u\xFF1");
+    EXPECT_FALSE(_prefs->HasKey("user_id"));
+    ASSERT_EQ(_logger->Lines.size(), 1u);
+    EXPECT_EQ(_logger->Lines[0].first, LogLevel::Warning);
+    EXPECT_THAT(_logger->Lines[0].second, testing::HasSubstr("\"user_id\""));
+    _module->Set<std::string>("user_id", "u1");
+    _module->Flush();
+    EXPECT_EQ(Engine::Storage::PlayerPrefs(_folder, _engineLog).GetString("user_id"), "\"u1\"");
 }
 
 TEST_F(StorageTest, RemoveTellsWhetherTheKeyExisted)

@@ -35,6 +35,7 @@ E2eHost::E2eHost(std::function<void(Di::DiContainer&)> extraBindings)
     options.Clock = &_clock;
     options.WallClock = &_wallClock;
     options.ExtraBindings = std::move(extraBindings);
-    _host = std::make_unique<App::GameHost>(std::move(options));
+    _backend.SetClock(&_clock);
+    _host = std::make_unique<App::GameHost>(std::move(options), _backend);
 }
 } // namespace Vantrel::Tests::E2e

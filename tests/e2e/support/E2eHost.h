@@ -1,9 +1,10 @@
 // What the end-to-end tests share: a scratch folder of the test process's own (removed at the end)
-// and the application host on the build's resources, with manual clocks and its preferences in such
-// a folder.
+// and the application host on the build's resources and the headless backend, with manual clocks
+// and its preferences in such a folder.
 #pragma once
 
 #include "app/GameHost.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 
 #include <chrono>
 #include <filesystem>
@@ -36,6 +37,7 @@ class E2eHost
     explicit E2eHost(std::function<void(Di::DiContainer&)> extraBindings = {});
 
     App::GameHost& Host() noexcept { return *_host; }
+    Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -49,6 +51,7 @@ class E2eHost
     Engine::Core::ManualClock _clock;
     Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
                                              std::chrono::hours{500000}};
+    Engine::Backends::Headless::HeadlessBackend _backend;
     std::unique_ptr<App::GameHost> _host;
 };
 } // namespace Vantrel::Tests::E2e

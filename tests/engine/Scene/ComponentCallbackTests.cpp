@@ -1,9 +1,11 @@
 #include "engine/Scene/Scene.h"
+#include "runtime/Async/UnobservedErrors.h"
 
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,20 +16,22 @@ using Engine::Scene::GameObject;
 using Engine::Scene::Scene;
 using Log = std::vector<std::string>;
 
-// Records every callback as "name:callback"; each callback may run an extra action.
+// Records every callback as "name:callback"; each callback may run an extra action, and the one
+// named by ThrowIn throws once after recording.
 class Recorder : public Component
 {
   public:
     Recorder(Log& log, std::string name) : _log(log), _name(std::move(name)) {}
 
     std::function<void(Recorder&)> Created, Enabled, Started, Updated, Disabled, Destroyed;
+    std::string ThrowIn;
 
   protected:
     void OnCreated() override { Record("created", Created); }
     void OnEnabled() override { Record("enabled", Enabled); }
     void OnStarted() override { Record("started", Started); }
     void OnUpdate() override { Record("updated", Updated); }
-    void OnLateUpdate() override { _log.push_back(_name + ":late"); }
+    void OnLateUpdate() override { Record("late", nullptr); }
     void OnDisabled() override { Record("disabled", Disabled); }
     void OnDestroyed() override { Record("destroyed", Destroyed); }
 
@@ -38,6 +42,11 @@ class Recorder : public Component
         if (action)
         {
             action(*this);
+        }
+        if (ThrowIn == what)
+        {
+            ThrowIn.clear();
+            throw std::runtime_error(_name + " threw in " + what);
         }
     }
     Log& _log;
@@ -265,6 +274,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComponentCallbackOrder, testing::ValuesIn(Cases)
                              return name;
                          });
 
+// Collects what reaches the handler for unobserved errors while it lives.
+class ErrorCatcher
+{
+  public:
+    ErrorCatcher()
+        : _previous(Async::SetUnobservedErrorHandler(
+              [this](std::exception_ptr error)
+              {
+                  try
+                  {
+                      std::rethrow_exception(error);
+                  }
+                  catch (const std::exception& e)
+                  {
+                      Messages.push_back(e.what());
+                  }
+              }))
+    {
+    }
+    ErrorCatcher(const ErrorCatcher&) = delete;
+    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
+    ~ErrorCatcher() { Async::SetUnobservedErrorHandler(std::move(_previous)); }
+
+    std::vector<std::string> Messages;
+
+  private:
+    Async::UnobservedErrorHandler _previous;
+};
+
+class ThrowingHook : public testing::TestWithParam<const char*>
+{
+};
+
+// Whichever hook throws, every callback still comes in its order (the thrower's own later ones
+// too), queued starts still start, the flush frees the objects, and the next objects live and die
+// as usual.
+TEST_P(ThrowingHook, IsReportedAndTheSceneGoesOn)
+{
+    ErrorCatcher errors;
+    Fixture f;
+    f.scene.SetInjector(nullptr);
+    GameObject* thrower = nullptr;
+    GameObject* neighbour = nullptr;
+    {
+        // Inside a batch, so that ThrowIn is set before the component is created.
+        Scene::CallbackBatch batch(f.scene);
+        thrower = &f.scene.CreateObject("thrower");
+        thrower->AddComponent<Recorder>(f.log, "t").ThrowIn = GetParam();
+        neighbour = &f.scene.CreateObject("neighbour");
+        neighbour->AddComponent<Recorder>(f.log, "b");
+    }
+    f.Frame();
+    f.scene.Destroy(*thrower);
+    f.scene.Destroy(*neighbour);
+    f.log.push_back("--");
+    f.Frame();
+    f.log.push_back(std::to_string(f.scene.ObjectCount()));
+
+    auto& later = f.scene.CreateObject("later");
+    later.AddComponent<Recorder>(f.log, "c");
+    f.Frame();
+    f.scene.Destroy(later);
+    f.Frame();
+    f.log.push_back(std::to_string(f.scene.ObjectCount()));
+
+    EXPECT_EQ(f.log,
+              (Log{"t:created",  "t:enabled",   "b:created",   "b:enabled",  "t:started",   "b:started",
+                   "t:updated",  "b:updated",   "t:late",      "b:late",     "--",          "t:disabled",
+                   "b:disabled", "t:destroyed", "b:destroyed", "0",          "c:created",   "c:enabled",
+                   "c:started",  "c:updated",   "c:late",      "c:disabled", "c:destroyed", "0"}));
+    EXPECT_THAT(errors.Messages, testing::ElementsAre(std::string("t threw in ") + GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHook, ThrowingHook,
+                         testing::Values("created", "enabled", "started", "updated", "late", "disabled",
+                                         "destroyed"),
+                         [](const auto& info) { return std::string(info.param); });
+
 class SiblingProbe : public Component
 {
   public:
@@ -287,6 +374,37 @@ TEST(CallbackBatch, InjectsEveryComponentBeforeAnyIsCreated)
     }
     EXPECT_TRUE(probe->SawSibling);
     EXPECT_EQ(f.log, (Log{"injected", "injected", "a:created", "a:enabled"}));
+}
+
+TEST(CallbackBatch, AComponentWhoseInjectionFailsIsReportedAndNeverCreated)
+{
+    ErrorCatcher errors;
+    Fixture f;
+    f.scene.SetInjector(
+        [](Component& component)
+        {
+            if (dynamic_cast<SiblingProbe*>(&component) != nullptr)
+            {
+                throw std::runtime_error("no binding for the probe");
+            }
+        });
+    GameObject* prefab = nullptr;
+    SiblingProbe* probe = nullptr;
+    {
+        Scene::CallbackBatch batch(f.scene);
+        prefab = &f.scene.CreateObject("prefab");
+        probe = &prefab->AddComponent<SiblingProbe>();
+        prefab->AddComponent<Recorder>(f.log, "a");
+    }
+    f.Frame();
+    EXPECT_EQ(probe->Stage(), Engine::Scene::ComponentStage::Attached);
+    EXPECT_FALSE(probe->SawSibling);
+    f.scene.Destroy(*prefab);
+    f.Frame();
+    EXPECT_EQ(f.log, (Log{"a:created", "a:enabled", "a:started", "a:updated", "a:late", "a:disabled",
+                          "a:destroyed"}));
+    EXPECT_THAT(errors.Messages, testing::ElementsAre("no binding for the probe"));
+    EXPECT_EQ(f.scene.ObjectCount(), 0u);
 }
 
 class MessageReceiver : public Component

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,56 @@ TEST(DiContainerTests, ResolveAllKeepsBindingOrder)
         names.push_back(storage->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(DiContainerTests, ResolveAllWithAnErrorSinkSkipsOnlyTheFailingBinding)
+{
+    Di::DiContainer root;
+    root.Bind<IStorage>().FromInstance(std::make_shared<MemoryStorage>("root"));
+    auto& child = root.CreateSubContainer();
+    child.Bind<IStorage>().FromInstance(std::make_shared<MemoryStorage>("a"));
+    child.Bind<IStorage>().FromMethod([](const Di::InjectContext&) -> std::shared_ptr<MemoryStorage>
+                                      { throw std::runtime_error("disk gone"); });
+    child.Bind<IStorage>().FromInstance(std::make_shared<MemoryStorage>("b"));
+
+    std::vector<std::string> errors;
+    std::vector<std::string> names;
+    const auto collect = [&errors](std::exception_ptr error)
+    {
+        try
+        {
+            std::rethrow_exception(error);
+        }
+        catch (const std::exception& e)
+        {
+            errors.push_back(e.what());
+        }
+    };
+    for (const auto& storage : child.ResolveAll(Di::TypeId::Of<IStorage>(), collect))
+    {
+        names.push_back(std::static_pointer_cast<IStorage>(storage)->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "root"}));
+    EXPECT_EQ(errors, std::vector<std::string>{"disk gone"});
+    EXPECT_THROW(child.ResolveAll<IStorage>(), std::runtime_error);
+}
+
+TEST(DiContainerTests, ResolveBindingHandsOutThatBindingsObjectInItsScope)
+{
+    Di::DiContainer container;
+    auto first =
+        container.Bind<IStorage>().To<MemoryStorage>().WithArguments(std::string("first")).AsCached();
+    container.Bind<IStorage>().To<StorageAndTimer>().AsCached();
+    auto transient = container.Bind<ITimer>().To<FixedTimer>();
+
+    const auto object = std::static_pointer_cast<MemoryStorage>(container.ResolveBinding(first.Target()));
+    EXPECT_EQ(object->Name(), "first");
+    EXPECT_EQ(container.ResolveAll<IStorage>().front().get(), static_cast<IStorage*>(object.get()));
+    EXPECT_NE(container.ResolveBinding(transient.Target()), container.ResolveBinding(transient.Target()));
+
+    Di::DiContainer other;
+    EXPECT_THAT(ResolveMessage([&] { other.ResolveBinding(first.Target()); }),
+                HasSubstr("binding of this container"));
 }
 
 TEST(DiContainerTests, CopiedBindingMakesOneObjectPerChildFromThatChildsBindings)

@@ -44,11 +44,6 @@ bool IsPrevCardWillBeOpened(const IPile& pile, const Move& move)
            !previous->IsOpen();
 }
 
-int RankNumber(const ICardInfo& card)
-{
-    return static_cast<int>(card.Id().Rank);
-}
-
 } // namespace
 
 MovePriorityProvider::MovePriorityProvider(const Model::MatchModel& model) : _model(&model)
@@ -254,7 +249,7 @@ bool MovePriorityProvider::TryGetCardsOnDeskOrWasteThatWillCover(Model::PileId p
         for (std::size_t i = cards.size(); i > 0; --i)
         {
             ICardInfo* walked = cards[i - 1];
-            if (RankNumber(*walked) - RankNumber(card) != 1 || walked->IsRed() == card.IsRed())
+            if (!Model::IsOneRankLower(walked->Id().Rank, card.Id().Rank) || walked->IsRed() == card.IsRed())
             {
                 break;
             }

@@ -56,6 +56,22 @@ inline constexpr bool IsRedSuit(CardSuit suit)
     return static_cast<int>(suit) < 2;
 }
 
+// Rank comparisons in play, where the Ace is the lowest card and the King the highest (the rank
+// numbers run the other way).
+inline constexpr bool IsOneRankLower(CardRank card, CardRank than)
+{
+    return static_cast<int>(card) - static_cast<int>(than) == 1;
+}
+inline constexpr bool IsOneRankHigher(CardRank card, CardRank than)
+{
+    return IsOneRankLower(than, card);
+}
+// The rank `steps` above the Ace in play: 0 the Ace, 1 the Two, 12 the King.
+inline constexpr CardRank RankAboveAce(int steps)
+{
+    return static_cast<CardRank>(static_cast<int>(CardRank::Ace) - steps);
+}
+
 struct CardId
 {
     CardRank Rank = CardRank::King;

@@ -8,8 +8,9 @@
 namespace Vantrel::Modules::Match::Interactor::Rules
 {
 
-// A King onto an empty desk; otherwise one rank lower and the other colour than a face-up top card. Only the
-// bottom card of the moved run is looked at, and not its face.
+// A tap or drag of a King onto an empty desk; otherwise of a card one rank lower and of the other colour than
+// a face-up top card. A desk gives a run, judged by its bottom card alone and not by its face; the waste and
+// a foundation give one card.
 class MoveToDeskRule final : public IMoveRule
 {
   public:
@@ -20,8 +21,8 @@ class MoveToDeskRule final : public IMoveRule
                                                    Model::PileType::Waste};
 };
 
-// A single card from the waste or a desk: an Ace onto an empty foundation, otherwise the same suit one rank
-// higher than the top card. The card's face and place in its source are not looked at.
+// A tap or drag of a single card from the waste or a desk: an Ace onto an empty foundation, otherwise the
+// same suit one rank higher than the top card. The card's face and place in its source are not looked at.
 class MoveToFoundationRule final : public IMoveRule
 {
   public:
@@ -31,14 +32,14 @@ class MoveToFoundationRule final : public IMoveRule
     std::array<Model::PileType, 2> _allowedSources{Model::PileType::Waste, Model::PileType::Desk};
 };
 
-// The recycle of the waste into the stock; never a destination the search finds.
+// The recycle (a StockFlip) of the whole waste into the stock; never a destination the search finds.
 class MoveToStockRule final : public IMoveRule
 {
   public:
     bool CanPerform(const Model::ITable& table, const Model::Move& move, bool isMoveSearch) const override;
 };
 
-// The stock tap.
+// The stock tap (a StockTap from the stock to the waste).
 class MoveToWasteRule final : public IMoveRule
 {
   public:

@@ -9,6 +9,7 @@ namespace Vantrel::Modules::Match::Interactor::Rules
 
 using Model::ICardInfo;
 using Model::IPile;
+using Model::MoveType;
 using Model::PileType;
 
 std::unique_ptr<MoveRules> MoveRules::CreateDefault()
@@ -27,11 +28,26 @@ bool MoveRules::CanPerformMove(const Model::ITable& table, const Model::Move& mo
                        [&](const auto& rule) { return rule->CanPerform(table, move, isMoveSearch); });
 }
 
+namespace
+{
+// Cards are laid on a desk or a foundation by a tap or a drag; the stock moves have types of their
+// own, so a tap or drag can never pass for one.
+bool IsCardMove(const Model::Move& move)
+{
+    return move.Type == MoveType::Tap || move.Type == MoveType::Drag;
+}
+} // namespace
+
 bool MoveToDeskRule::CanPerform(const Model::ITable& table, const Model::Move& move, bool) const
 {
-    if (!move.To.has_value() || move.To->Type != PileType::Desk ||
+    if (!IsCardMove(move) || !move.To.has_value() || move.To->Type != PileType::Desk ||
         std::find(_allowedSources.begin(), _allowedSources.end(), move.From.Type) == _allowedSources.end() ||
         *move.To == move.From || move.Cards.Empty())
+    {
+        return false;
+    }
+    // Only a desk gives a run of cards; the waste and a foundation give their top card alone.
+    if (move.From.Type != PileType::Desk && move.Cards.Size() != 1)
     {
         return false;
     }
@@ -46,16 +62,17 @@ bool MoveToDeskRule::CanPerform(const Model::ITable& table, const Model::Move& m
     {
         return card->Id().Rank == Model::CardRank::King;
     }
+    // The Ace goes only to a foundation (it is one rank lower than the Two by the numbers, too).
     if (!top->IsOpen() || card->IsRed() == top->IsRed() || card->Id().Rank == Model::CardRank::Ace)
     {
         return false;
     }
-    return static_cast<int>(card->Id().Rank) - static_cast<int>(top->Id().Rank) == 1;
+    return Model::IsOneRankLower(card->Id().Rank, top->Id().Rank);
 }
 
 bool MoveToFoundationRule::CanPerform(const Model::ITable& table, const Model::Move& move, bool) const
 {
-    if (!move.To.has_value() || move.To->Type != PileType::Foundation ||
+    if (!IsCardMove(move) || !move.To.has_value() || move.To->Type != PileType::Foundation ||
         std::find(_allowedSources.begin(), _allowedSources.end(), move.From.Type) == _allowedSources.end() ||
         move.Cards.Size() != 1)
     {
@@ -76,21 +93,25 @@ bool MoveToFoundationRule::CanPerform(const Model::ITable& table, const Model::M
     {
         return false;
     }
-    return static_cast<int>(top->Id().Rank) - static_cast<int>(card->Id().Rank) == 1;
+    return Model::IsOneRankHigher(card->Id().Rank, top->Id().Rank);
 }
 
-bool MoveToStockRule::CanPerform(const Model::ITable&, const Model::Move& move, bool isMoveSearch) const
+bool MoveToStockRule::CanPerform(const Model::ITable& table, const Model::Move& move, bool isMoveSearch) const
 {
-    if (isMoveSearch)
+    if (isMoveSearch || move.Type != MoveType::StockFlip || !move.To.has_value() ||
+        move.To->Type != PileType::Stock || move.From.Type != PileType::Waste)
     {
         return false;
     }
-    return move.To.has_value() && move.To->Type == PileType::Stock && move.From.Type == PileType::Waste;
+    // The recycle takes the whole waste; part of it would skip the recycle's cost.
+    const IPile* waste = table.FindPile(move.From);
+    return waste != nullptr && move.Cards.Size() == waste->Cards().size();
 }
 
 bool MoveToWasteRule::CanPerform(const Model::ITable&, const Model::Move& move, bool) const
 {
-    return move.To.has_value() && move.To->Type == PileType::Waste && move.From.Type == PileType::Stock;
+    return move.Type == MoveType::StockTap && move.To.has_value() && move.To->Type == PileType::Waste &&
+           move.From.Type == PileType::Stock;
 }
 
 } // namespace Vantrel::Modules::Match::Interactor::Rules

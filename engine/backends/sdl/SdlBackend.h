@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Core/IBackend.h"
+#include "engine/backends/sdl/SdlSession.h"
+
+#include <memory>
+#include <string>
+
+// The desktop backend on SDL2: a resizable window drawn by the software renderer (or an offscreen
+// surface, for tests and benchmarks, with SDL's dummy video and audio drivers), text in the DejaVu
+// faces, and sound through the sound card when one opens (else nowhere). Its pump turns the
+// window's events into input, the close button into the application's quit, and resizes and
+// exposures into the host's callbacks; its wait sleeps on the display connection.
+
+namespace Engine::Backends::Sdl
+{
+class SdlEventPump;
+class SdlRenderDevice;
+class SdlTextRasterizer;
+
+struct SdlBackendOptions
+{
+    std::string Title = "Tavik";
+    Rendering::PixelSize Size{1280, 720};
+    bool Offscreen = false;
+    bool Audio = true;
+};
+
+class SdlBackend final : public Core::IBackend
+{
+  public:
+    explicit SdlBackend(SdlBackendOptions options = {});
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend() override;
+
+    void Attach(Core::BackendTargets targets) override;
+    void Pump() override;
+    bool WaitForEvents(std::optional<double> timeoutSeconds) override;
+    void Wake() noexcept override;
+    void Sleep(double seconds) override;
+
+    Rendering::PixelSize ScreenSize() const override;
+    Rendering::IRenderDevice* RenderDevice() noexcept override;
+    Rendering::ITextRasterizer* TextRasterizer() noexcept override;
+    Audio::IAudioDevice& AudioDevice() override { return *_audio; }
+
+    SdlRenderDevice& Device() noexcept { return *_device; }
+    SdlSession& Session() noexcept { return _session; }
+
+  private:
+    SdlSession _session;
+    std::unique_ptr<SdlRenderDevice> _device;
+    std::unique_ptr<SdlTextRasterizer> _text;
+    std::unique_ptr<Audio::IAudioDevice> _audio;
+    Core::BackendTargets _targets;
+    std::unique_ptr<SdlEventPump> _pump;
+    // An eventfd that Wake writes and the wait reads.
+    int _wake = -1;
+};
+} // namespace Engine::Backends::Sdl
