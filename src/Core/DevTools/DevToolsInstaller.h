@@ -2,9 +2,10 @@
 
 #include "Core/DI/SubContainerInstaller.h"
 
-// The developer-tools module: the developer-mode switch, the tools' initializer, the debug console log
-// target (at Trace, registered with the logger in every mode) and the three option pages (game, time,
-// debug, in that order), all made at start-up whatever the mode.
+// The developer-tools module: the developer-mode switch, the tools' initializer, the bug reporter (over
+// the SMTP mail sender), the debug console log target (at Trace, registered with the logger in every
+// mode) and the three option pages (game, time, debug, in that order), all made at start-up whatever
+// the mode.
 
 namespace Vantrel::Core::DevTools
 {

@@ -72,7 +72,8 @@ const Camera* CameraOf(const GameObject& object, const Camera* mainCamera)
     while (canvas != nullptr && !canvas->IsRootCanvas())
     {
         const Engine::Scene::Transform* parent = canvas->GetGameObject().GetTransform().Parent();
-        canvas = parent != nullptr ? parent->GetGameObject().GetComponentInParent<Engine::UI::Canvas>() : nullptr;
+        canvas =
+            parent != nullptr ? parent->GetGameObject().GetComponentInParent<Engine::UI::Canvas>() : nullptr;
     }
     if (canvas != nullptr && canvas->GetCamera() != nullptr)
     {
@@ -193,7 +194,8 @@ void HierarchyProvider::AddTargetAttributes(pugi::xml_node element, const GameOb
     {
         SetAttribute(element, "clickable", "true");
     }
-    else if (const auto* image = object.GetComponent<Engine::UI::Image>(); image != nullptr && image->RaycastTarget())
+    else if (const auto* image = object.GetComponent<Engine::UI::Image>();
+             image != nullptr && image->RaycastTarget())
     {
         SetAttribute(element, "clickable", "true");
         SetAttribute(element, "color", ColorText(image->GetColor()));

@@ -52,7 +52,8 @@ class HierarchyProvider final : public IHierarchyProvider
 
     using Dependencies = Di::Inject<Engine::Scene::Scene, Engine::Platform::Screen>;
 
-    HierarchyProvider(std::shared_ptr<Engine::Scene::Scene> scene, std::shared_ptr<Engine::Platform::Screen> screen)
+    HierarchyProvider(std::shared_ptr<Engine::Scene::Scene> scene,
+                      std::shared_ptr<Engine::Platform::Screen> screen)
         : _scene(std::move(scene)), _screen(std::move(screen))
     {
     }

@@ -96,17 +96,25 @@ inline constexpr bool IsEngineObject =
     std::is_same_v<Engine::Rendering::Color, T>;
 
 template <typename T>
-inline constexpr bool IsNeverWritten =
-    IsEngineObject<std::remove_cv_t<T>> ||
-    ((std::is_pointer_v<T> || IsSmartPointer<T>::value) && IsEngineObject<typename Pointee<T>::Type>);
+inline constexpr bool IsNeverWritten = IsEngineObject<std::remove_cv_t<T>> ||
+                                       ((std::is_pointer_v<T> || IsSmartPointer<T>::value) &&
+                                        IsEngineObject<typename Pointee<T>::Type>);
 
 template <typename T>
-concept HasNameOf = std::is_enum_v<T> && requires(T value) {
-    { NameOf(value) } -> std::convertible_to<std::string>;
+concept HasNameOf = std::is_enum_v<T> && requires(T value)
+{
+    {
+        NameOf(value)
+        } -> std::convertible_to<std::string>;
 };
 
 template <typename T>
-concept IsMap = requires { typename T::key_type; typename T::mapped_type; } && std::ranges::range<T>;
+concept IsMap = requires
+{
+    typename T::key_type;
+    typename T::mapped_type;
+}
+&&std::ranges::range<T>;
 
 template <typename T>
 concept IsSequence = std::ranges::range<T> && !std::is_convertible_v<T, std::string_view> && !IsMap<T>;
@@ -116,7 +124,9 @@ concept IsSequence = std::ranges::range<T> && !std::is_convertible_v<T, std::str
 class MemberVisitor
 {
   public:
-    MemberVisitor(ModelJsonWriter& writer, nlohmann::ordered_json& object) : _writer(writer), _object(object) {}
+    MemberVisitor(ModelJsonWriter& writer, nlohmann::ordered_json& object) : _writer(writer), _object(object)
+    {
+    }
 
     template <typename T> void operator()(std::string_view name, const T& value);
 
@@ -126,7 +136,10 @@ class MemberVisitor
 };
 
 template <typename T>
-concept DescribesMembers = requires(const T& model, MemberVisitor& visitor) { model.VisitMembers(visitor); };
+concept DescribesMembers = requires(const T& model, MemberVisitor& visitor)
+{
+    model.VisitMembers(visitor);
+};
 
 class ModelJsonWriter
 {

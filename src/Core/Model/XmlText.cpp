@@ -205,8 +205,8 @@ std::string FormatNumber(double value)
     }
     std::array<char, 64> buffer{};
     // Single precision: the snapshot's numbers are the engine's floats.
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value), std::chars_format::general);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value),
+                                      std::chars_format::general);
     return std::string(buffer.data(), result.ptr);
 }
 } // namespace Vantrel::Core::Model::XmlText

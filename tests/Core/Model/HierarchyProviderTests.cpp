@@ -140,7 +140,8 @@ TEST_F(HierarchyTest, TheSnapshotOfASmallSceneIsTheExpectedDocument)
 TEST_F(HierarchyTest, NumbersKeepTheirPointInACommaLocale)
 {
     // A German locale made for this test, so its decimal comma is there whatever the machine has.
-    const auto locales = std::filesystem::temp_directory_path() / ("tavik-locales-" + std::to_string(::getpid()));
+    const auto locales =
+        std::filesystem::temp_directory_path() / ("tavik-locales-" + std::to_string(::getpid()));
     std::filesystem::create_directories(locales);
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
@@ -163,9 +164,10 @@ TEST_F(HierarchyTest, NumbersKeepTheirPointInACommaLocale)
 TEST_F(HierarchyTest, AnEmptySceneStillGivesTheScreenTheSceneAndTheToolsElements)
 {
     Scene = std::make_shared<Engine::Scene::Scene>();
-    EXPECT_EQ(Snapshot(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<root><Screen width=\"200\" height=\"100\" currentWidth=\"200\" currentHeight=\"100\" "
-                          "dpi=\"160\"/><Scene name=\"Game\"/><DevTools/></root>");
+    EXPECT_EQ(Snapshot(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<root><Screen width=\"200\" height=\"100\" currentWidth=\"200\" currentHeight=\"100\" "
+              "dpi=\"160\"/><Scene name=\"Game\"/><DevTools/></root>");
 }
 
 TEST(XmlTextTests, ObjectNamesBecomeValidElementNames)
@@ -182,9 +184,13 @@ TEST(XmlTextTests, ObjectNamesBecomeValidElementNames)
         {"( )=-+~[]{}!@#$%^&*?,.'`\";:|\\/", "______________________________"},
         {"<tag>", "_tag_"},
         {"Karte \xc3\xa9t\xc3\xa9", "Karte_\xc3\xa9t\xc3\xa9"},
-        {"\xff" "bad", "_bad"},
+        {"\xff"
+         "bad",
+         "_bad"},
         {"tab\there", "tab_here"},
-        {"\xc2\xb7" "dot", "_dot"},
+        {"\xc2\xb7"
+         "dot",
+         "_dot"},
         {"9\xc2\xb7", "_9\xc2\xb7"},
     };
     for (const auto& c : cases)
@@ -199,7 +205,8 @@ TEST(XmlTextTests, NumbersAreWrittenInTheirShortestGeneralForm)
     {
         double Value;
         const char* Text;
-    } cases[] = {{0.0, "0"}, {-0.0, "0"}, {1920.0, "1920"}, {0.1, "0.1"}, {-3.25, "-3.25"}, {1.0 / 3.0, "0.33333334"}};
+    } cases[] = {{0.0, "0"},   {-0.0, "0"},      {1920.0, "1920"},
+                 {0.1, "0.1"}, {-3.25, "-3.25"}, {1.0 / 3.0, "0.33333334"}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(XmlText::FormatNumber(c.Value), c.Text) << c.Value;
