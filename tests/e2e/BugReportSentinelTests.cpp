@@ -90,7 +90,8 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
     options.ResourceRoot = BuildResources();
     options.DataFolder = data.Path();
     options.Clock = &clock;
-    options.ExtraBindings = [lines](Di::DiContainer& root) { root.Bind<Core::Logger::ILogTarget>().FromInstance(lines); };
+    options.ExtraBindings = [lines](Di::DiContainer& root)
+    { root.Bind<Core::Logger::ILogTarget>().FromInstance(lines); };
     App::GameHost host(std::move(options), backend);
     auto handler = host.Container().Resolve<Core::DevTools::Overlay::IBugReportHandler>();
     auto console = host.Container().Resolve<Core::DevTools::Overlay::IConsoleService>();
@@ -102,12 +103,9 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
         const TestSupport::TestCertificate* Trust;
         bool Sent;
     } cases[] = {
-        {"tls", SentinelPassword, &trusted, true},
-        {"tls", "not the password", &trusted, false},
-        {"plain", SentinelPassword, &trusted, false},
-        {"tls", SentinelPassword, &untrusted, false},
-        {"drop", SentinelPassword, &trusted, false},
-        {nullptr, SentinelPassword, &trusted, false},
+        {"tls", SentinelPassword, &trusted, true},    {"tls", "not the password", &trusted, false},
+        {"plain", SentinelPassword, &trusted, false}, {"tls", SentinelPassword, &untrusted, false},
+        {"drop", SentinelPassword, &trusted, false},  {nullptr, SentinelPassword, &trusted, false},
     };
     std::vector<std::string> errors;
     int peerNumber = 0;
@@ -120,7 +118,8 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
                          SentinelPassword);
         }
         ::setenv(MailAccount::HostVariable, "127.0.0.1", 1);
-        ::setenv(MailAccount::PortVariable, std::to_string(peer ? peer->Port() : TestSupport::ClosedPort()).c_str(), 1);
+        ::setenv(MailAccount::PortVariable,
+                 std::to_string(peer ? peer->Port() : TestSupport::ClosedPort()).c_str(), 1);
         ::setenv(MailAccount::AddressVariable, SentinelAddress, 1);
         ::setenv(MailAccount::PasswordVariable, c.Password, 1);
         ::setenv(MailAccount::CaFileVariable, c.Trust->Certificate.c_str(), 1);
@@ -141,8 +140,9 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
         EXPECT_EQ(result->IsSuccessful, c.Sent) << result->ErrorMessage;
         errors.push_back(result->ErrorMessage);
     }
-    for (const char* name : {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
-                             MailAccount::PasswordVariable, MailAccount::CaFileVariable})
+    for (const char* name :
+         {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
+          MailAccount::PasswordVariable, MailAccount::CaFileVariable})
     {
         ::unsetenv(name);
     }

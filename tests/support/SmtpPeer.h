@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -12,7 +13,6 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <netinet/in.h>
 #include <vector>
 
 // The bug reporter's mail server in tests: tests/support/smtp_peer.py on Debian's python3-aiosmtpd,
@@ -88,8 +88,14 @@ class SmtpPeer
         posix_spawn_file_actions_adddup2(&actions, output[1], 1);
         posix_spawn_file_actions_addclose(&actions, input[1]);
         posix_spawn_file_actions_addclose(&actions, output[0]);
-        std::vector<std::string> arguments{SystemPython, PeerScript().string(), "serve", mode, out.string(),
-                                           certificate.Certificate.string(), certificate.Key.string(), user,
+        std::vector<std::string> arguments{SystemPython,
+                                           PeerScript().string(),
+                                           "serve",
+                                           mode,
+                                           out.string(),
+                                           certificate.Certificate.string(),
+                                           certificate.Key.string(),
+                                           user,
                                            password};
         std::vector<char*> argv;
         for (auto& argument : arguments)
@@ -130,7 +136,10 @@ class SmtpPeer
     }
 
     int Port() const noexcept { return _port; }
-    std::filesystem::path Mail(int number) const { return _out / ("mail-" + std::to_string(number) + ".eml"); }
+    std::filesystem::path Mail(int number) const
+    {
+        return _out / ("mail-" + std::to_string(number) + ".eml");
+    }
     bool SawAuth() const { return std::filesystem::exists(_out / "auth-attempts"); }
 
   private:

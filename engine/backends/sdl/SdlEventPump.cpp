@@ -196,6 +196,10 @@ bool SdlEventPump::WaitFor(std::optional<double> seconds, int wakeDescriptor)
 
 void SdlEventPump::Handle(const SDL_Event& event)
 {
+    if (Intercept && Intercept(event))
+    {
+        return;
+    }
     switch (event.type)
     {
     case SDL_QUIT:

@@ -81,7 +81,8 @@ Mail::MailMessage BugReporterHandler::BuildMessage(const Overlay::BugReport& rep
     return message;
 }
 
-void BugReporterHandler::Submit(Overlay::BugReport report, std::function<void(Overlay::SubmitResult)> onComplete)
+void BugReporterHandler::Submit(Overlay::BugReport report,
+                                std::function<void(Overlay::SubmitResult)> onComplete)
 {
     Async::Task<Overlay::SubmitResult> sending = SendMail(std::move(report));
     auto reporting = [](Async::Task<Overlay::SubmitResult> task,

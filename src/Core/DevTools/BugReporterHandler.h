@@ -35,8 +35,8 @@ namespace Vantrel::Core::DevTools
 class BugReporterHandler final : public Overlay::IBugReportHandler
 {
   public:
-    using Dependencies = Di::Inject<Logger::IULogger, Model::IModelDumpProvider, Model::IHierarchyProvider,
-                                    Mail::IMailSender>;
+    using Dependencies =
+        Di::Inject<Logger::IULogger, Model::IModelDumpProvider, Model::IHierarchyProvider, Mail::IMailSender>;
 
     BugReporterHandler(std::shared_ptr<Logger::IULogger> logger,
                        std::shared_ptr<Model::IModelDumpProvider> dumpProvider,

@@ -74,8 +74,9 @@ class ScopedAccount
     ~ScopedAccount() { Clear(); }
     static void Clear()
     {
-        for (const char* name : {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
-                                 MailAccount::PasswordVariable, MailAccount::CaFileVariable})
+        for (const char* name :
+             {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
+              MailAccount::PasswordVariable, MailAccount::CaFileVariable})
         {
             ::unsetenv(name);
         }
@@ -140,9 +141,9 @@ class BugReporterTest : public testing::Test
     nlohmann::json Parse(const std::filesystem::path& mail)
     {
         const auto out = Folder / "parsed";
-        return nlohmann::json::parse(TestSupport::RunCommand(std::string(TestSupport::SystemPython) + " '" +
-                                                             TestSupport::PeerScript().string() + "' parse '" +
-                                                             mail.string() + "' '" + out.string() + "'"));
+        return nlohmann::json::parse(TestSupport::RunCommand(
+            std::string(TestSupport::SystemPython) + " '" + TestSupport::PeerScript().string() + "' parse '" +
+            mail.string() + "' '" + out.string() + "'"));
     }
 
     std::filesystem::path Folder;
@@ -223,7 +224,8 @@ TEST_F(BugReporterTest, AReportReachesTheServerWithItsFourAttachments)
     const std::string xml(hierarchy.begin(), hierarchy.end());
     EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>")) << xml;
     EXPECT_NE(xml.find("<Menu__1_ x=\"0\" y=\"0\" clickable=\"true\"/>"), std::string::npos) << xml;
-    EXPECT_NO_THROW(TestSupport::RunCommand("xmllint --noout '" + (parsed / "hierarchy.xml.txt").string() + "' 2>&1"));
+    EXPECT_NO_THROW(
+        TestSupport::RunCommand("xmllint --noout '" + (parsed / "hierarchy.xml.txt").string() + "' 2>&1"));
 }
 
 TEST_F(BugReporterTest, TheSubjectIsTheAddressFieldWithLineBreaksBlankedAndOtherTextEncoded)
@@ -290,12 +292,14 @@ TEST_F(BugReporterTest, EachFailureEndsWithOneErrorResult)
         if (c.Configured)
         {
             account.emplace(peer ? peer->Port() : TestSupport::ClosedPort(),
-                            c.TrustedCertificate ? Certificate.Certificate : untrusted.Certificate, c.Password);
+                            c.TrustedCertificate ? Certificate.Certificate : untrusted.Certificate,
+                            c.Password);
         }
         const auto results = Submit(Report());
         ASSERT_EQ(results.size(), 1u) << c.Name;
         EXPECT_FALSE(results[0].IsSuccessful) << c.Name;
-        EXPECT_NE(results[0].ErrorMessage.find(c.Error), std::string::npos) << c.Name << ": " << results[0].ErrorMessage;
+        EXPECT_NE(results[0].ErrorMessage.find(c.Error), std::string::npos)
+            << c.Name << ": " << results[0].ErrorMessage;
         EXPECT_EQ(results[0].ErrorMessage.rfind("Vantrel.Core.DevTools.Mail.MailError: ", 0), 0u) << c.Name;
         if (c.Mode != nullptr && std::string(c.Mode) == "plain")
         {
@@ -312,8 +316,9 @@ TEST_F(BugReporterTest, AFailureWhileTheAttachmentsAreMadeIsAnErrorResultToo)
       public:
         pugi::xml_document Provide() override { throw std::runtime_error("the scene is gone"); }
     };
-    Handler = std::make_unique<BugReporterHandler>(Log, std::make_shared<Vantrel::Core::Model::ModelDumpProvider>(Registry),
-                                                   std::make_shared<BrokenHierarchy>(), Sender);
+    Handler = std::make_unique<BugReporterHandler>(
+        Log, std::make_shared<Vantrel::Core::Model::ModelDumpProvider>(Registry),
+        std::make_shared<BrokenHierarchy>(), Sender);
     const auto results = Submit(Report());
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0].IsSuccessful);

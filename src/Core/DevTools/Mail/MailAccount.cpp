@@ -39,8 +39,8 @@ bool IsPlainAddress(std::string_view address)
                         [](char c)
                         {
                             const auto byte = static_cast<unsigned char>(c);
-                            return byte <= 0x20 || byte == 0x7F || c == '<' || c == '>' || c == ',' || c == '"' ||
-                                   c == '(' || c == ')' || c == ';' || c == '\\';
+                            return byte <= 0x20 || byte == 0x7F || c == '<' || c == '>' || c == ',' ||
+                                   c == '"' || c == '(' || c == ')' || c == ';' || c == '\\';
                         });
 }
 } // namespace
@@ -64,7 +64,8 @@ MailAccount MailAccount::FromEnvironment()
     }
     if (!IsPlainAddress(account.Address))
     {
-        throw MailError(std::string("The mail account in ") + AddressVariable + " is not a plain mail address");
+        throw MailError(std::string("The mail account in ") + AddressVariable +
+                        " is not a plain mail address");
     }
     if (const std::string port = Variable(PortVariable); !port.empty())
     {

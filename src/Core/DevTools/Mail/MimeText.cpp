@@ -110,8 +110,8 @@ std::string Date(std::chrono::system_clock::time_point time)
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
     std::array<char, 40> text{};
-    std::snprintf(text.data(), text.size(), "%s, %02d %s %04d %02d:%02d:%02d +0000", Days[utc.tm_wday], utc.tm_mday,
-                  Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    std::snprintf(text.data(), text.size(), "%s, %02d %s %04d %02d:%02d:%02d +0000", Days[utc.tm_wday],
+                  utc.tm_mday, Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text.data();
 }
 } // namespace Vantrel::Core::DevTools::Mail::MimeText

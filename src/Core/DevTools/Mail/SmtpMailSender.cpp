@@ -32,7 +32,8 @@ void Check(CURLcode code, const char* what)
 {
     if (code != CURLE_OK)
     {
-        throw MailError(std::string("The mail could not be set up (") + what + "): " + curl_easy_strerror(code));
+        throw MailError(std::string("The mail could not be set up (") + what +
+                        "): " + curl_easy_strerror(code));
     }
 }
 
@@ -88,7 +89,8 @@ void Transfer(const MailAccount& account, const MailMessage& message, SmtpMailSe
     }
     Check(curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.Connect.count())),
           "connect time-out");
-    Check(curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.Total.count())), "time-out");
+    Check(curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.Total.count())),
+          "time-out");
     Check(curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L), "progress");
     Check(curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress), "progress");
     Check(curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop), "progress");
