@@ -71,7 +71,7 @@ struct OverlayWindow
         Host->MainCamera().SetBackgroundColor(Felt);
         Host->Container().Resolve<Core::DevTools::Overlay::OverlaySettings>()->StartCollapsed = false;
         Layer = Host->Container().Resolve<Engine::Overlay::OverlayLayer>();
-        Overlay.emplace(Backend, *Layer);
+        Overlay.emplace(Backend, Layer);
         Host->Renderer()->SetOverlay(&*Overlay);
     }
     ~OverlayWindow()

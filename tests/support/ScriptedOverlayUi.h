@@ -108,7 +108,10 @@ class ScriptedOverlayUi final : public Engine::Overlay::IOverlayUi
         Widgets.push_back({"combo", path, value});
         return changed;
     }
-    bool InputText(std::string_view label, std::string& value) override { return Input("text", label, value); }
+    bool InputText(std::string_view label, std::string& value) override
+    {
+        return Input("text", label, value);
+    }
     bool InputTextMultiline(std::string_view label, std::string& value) override
     {
         return Input("multiline", label, value);

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cfloat>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
@@ -28,15 +29,16 @@ ImVec4 ToImGui(Rendering::Color color)
 }
 } // namespace
 
-ImGuiOverlay::ImGuiOverlay(SdlBackend& backend, Overlay::OverlayLayer& layer) : _backend(backend), _layer(layer)
+ImGuiOverlay::ImGuiOverlay(SdlBackend& backend, std::shared_ptr<Overlay::OverlayLayer> layer)
+    : _backend(backend), _layer(std::move(layer))
 {
     _backend.SetEventIntercept([this](const SDL_Event& event) { return Intercept(event); });
-    _layer.SetScreenCapture(this);
+    _layer->SetScreenCapture(this);
 }
 
 ImGuiOverlay::~ImGuiOverlay()
 {
-    _layer.SetScreenCapture(nullptr);
+    _layer->SetScreenCapture(nullptr);
     _backend.SetEventIntercept({});
     if (_started)
     {
@@ -51,7 +53,7 @@ ImGuiOverlay::~ImGuiOverlay()
 
 bool ImGuiOverlay::IsActive() const
 {
-    return _layer.IsActive();
+    return _layer->IsActive();
 }
 
 void ImGuiOverlay::Start()
@@ -63,6 +65,8 @@ void ImGuiOverlay::Start()
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // Nearly opaque, so the overlay's text stays legible over the cards.
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 0.97f;
     const Rendering::PixelSize screen = _backend.Device().ScreenSize();
     if (std::min(screen.W, screen.H) >= 1200)
     {
@@ -109,6 +113,7 @@ void ImGuiOverlay::Render()
     if (_platform)
     {
         ImGui_ImplSDL2_NewFrame();
+        io.MousePos = _pointer ? ImVec2(_pointer->first, _pointer->second) : ImVec2(-FLT_MAX, -FLT_MAX);
     }
     else
     {
@@ -119,7 +124,7 @@ void ImGuiOverlay::Render()
     }
     _lastFrame = now;
     ImGui::NewFrame();
-    _layer.Draw(*this);
+    _layer->Draw(*this);
     ImGui::Render();
     SDL_Renderer* renderer = device.TargetScreen();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -134,6 +139,20 @@ bool ImGuiOverlay::Intercept(const SDL_Event& event)
     }
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
+    // The platform backend reads the pointer from the display's global state less the window's
+    // position, which SDL may not know (no window manager); the events always say where it is.
+    if (event.type == SDL_MOUSEMOTION)
+    {
+        _pointer = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+    }
+    else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    {
+        _pointer = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+    }
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE)
+    {
+        _pointer.reset();
+    }
     switch (event.type)
     {
     case SDL_MOUSEMOTION:
@@ -159,8 +178,10 @@ bool ImGuiOverlay::BeginWindow(std::string_view title, bool startCollapsed)
 {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(std::max(320.0f, display.x * 0.6f), std::max(240.0f, display.y * 0.6f)),
-                             ImGuiCond_FirstUseEver);
+    // Wide enough for the option pages, yet leaving most of the table in view.
+    ImGui::SetNextWindowSize(
+        ImVec2(std::clamp(display.x * 0.6f, 320.0f, 560.0f), std::max(240.0f, display.y * 0.6f)),
+        ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowCollapsed(startCollapsed, ImGuiCond_FirstUseEver);
     return ImGui::Begin(Terminated(title).c_str());
 }
@@ -233,7 +254,8 @@ bool ImGuiOverlay::Combo(std::string_view label, int& selected, std::span<const 
         return true;
     };
     return ImGui::Combo(Terminated(label).c_str(), &selected, item,
-                        const_cast<void*>(static_cast<const void*>(items.data())), static_cast<int>(items.size()));
+                        const_cast<void*>(static_cast<const void*>(items.data())),
+                        static_cast<int>(items.size()));
 }
 
 bool ImGuiOverlay::InputText(std::string_view label, std::string& value)

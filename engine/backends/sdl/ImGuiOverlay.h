@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Draws an overlay layer over the SDL backend's screen with Dear ImGui, on the software renderer.
@@ -19,9 +21,9 @@
 // does not see those); offscreen it has no input and draws at the screen's size. It is also the
 // layer's screen capture: a capture is read from the frame's scene before the overlay is drawn on it.
 //
-// One per process (Dear ImGui has one current context). The backend, the layer and the renderer
-// that draws it must outlive it; it leaves the backend's events and the layer's capture as they
-// were when destroyed.
+// One per process (Dear ImGui has one current context). The backend and the renderer that draws it
+// must outlive it; it shares the layer. It leaves the backend's events and the layer's capture as
+// they were when destroyed.
 
 union SDL_Event;
 
@@ -34,10 +36,12 @@ namespace Engine::Backends::Sdl
 {
 class SdlBackend;
 
-class ImGuiOverlay final : public Overlay::IOverlayRenderer, public Overlay::IScreenCapture, public Overlay::IOverlayUi
+class ImGuiOverlay final : public Overlay::IOverlayRenderer,
+                           public Overlay::IScreenCapture,
+                           public Overlay::IOverlayUi
 {
   public:
-    ImGuiOverlay(SdlBackend& backend, Overlay::OverlayLayer& layer);
+    ImGuiOverlay(SdlBackend& backend, std::shared_ptr<Overlay::OverlayLayer> layer);
     ImGuiOverlay(const ImGuiOverlay&) = delete;
     ImGuiOverlay& operator=(const ImGuiOverlay&) = delete;
     ~ImGuiOverlay() override;
@@ -71,10 +75,12 @@ class ImGuiOverlay final : public Overlay::IOverlayRenderer, public Overlay::ISc
     bool Intercept(const SDL_Event& event);
 
     SdlBackend& _backend;
-    Overlay::OverlayLayer& _layer;
+    std::shared_ptr<Overlay::OverlayLayer> _layer;
     bool _started = false;
     bool _platform = false;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
+    // Where the window's pointer events last put the pointer, in window points; none outside.
+    std::optional<std::pair<float, float>> _pointer;
     std::vector<std::function<void(std::vector<std::uint8_t>)>> _captures;
 };
 } // namespace Engine::Backends::Sdl

@@ -79,7 +79,8 @@ void DebugOverlay::RegisterConsoleService(std::shared_ptr<IConsoleService> servi
     UnregisterConsoleService();
     _console = std::move(service);
     // May run on any thread that logs: only note the change.
-    _consoleUpdated = _console->Updated([changed = _consoleChanged](IConsoleService&) { changed->store(true); });
+    _consoleUpdated =
+        _console->Updated([changed = _consoleChanged](IConsoleService&) { changed->store(true); });
     _consoleChanged->store(true);
 }
 
@@ -303,8 +304,9 @@ void DebugOverlay::Send()
                          if (auto form = weakForm.lock())
                          {
                              form->Sending = false;
-                             form->Status = result.IsSuccessful ? "The report was sent."
-                                                                : "The report was not sent: " + result.ErrorMessage;
+                             form->Status = result.IsSuccessful
+                                                ? "The report was sent."
+                                                : "The report was not sent: " + result.ErrorMessage;
                          }
                      });
 }

@@ -40,7 +40,8 @@ class DebugOverlay final : public IDebugOverlay
 
     using Dependencies = Di::Inject<Engine::Overlay::OverlayLayer, OverlaySettings>;
 
-    DebugOverlay(std::shared_ptr<Engine::Overlay::OverlayLayer> layer, std::shared_ptr<OverlaySettings> settings);
+    DebugOverlay(std::shared_ptr<Engine::Overlay::OverlayLayer> layer,
+                 std::shared_ptr<OverlaySettings> settings);
     ~DebugOverlay() override;
 
     bool IsInitialized() const override { return _initialized; }
