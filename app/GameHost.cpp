@@ -4,6 +4,7 @@
 #include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
 #include "Core/DynamicInstaller.h"
+#include "Core/Logger/NativeLogLevel.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
 #include "Extensions/BackButtonUtility.h"
@@ -126,6 +127,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Scene = &_scene,
                                                   .Screen = &_screen,
                                               });
+    _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
+        std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
     Vantrel::Core::DynamicInstaller::Install(_container);
     if (options.ExtraBindings)
     {
@@ -138,6 +141,7 @@ void GameHost::Start(const GameHostOptions& options)
     _lateTickable = _loop.AddLateTickable([this] { _container.LateTick(); });
     _initialized = true;
     _container.Initialize();
+    _prefs.SaveOnPauseAndQuit(_application);
 
     std::shared_ptr<Vantrel::Core::Logger::IULogger> logger =
         Vantrel::Core::Logger::ULoggerFactory::Create("UnobservedError");
@@ -166,6 +170,7 @@ void GameHost::Shutdown()
         return;
     }
     _running = false;
+    _application.Quit();
     _tickable.Dispose();
     _lateTickable.Dispose();
     _raycasterRegistration.Dispose();

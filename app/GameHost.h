@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Logger/LogLevel.h"
 #include "engine/Animation/AnimationDriver.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/IBackend.h"
@@ -45,10 +46,10 @@
 // process-wide helpers are put back as they were. Members are declared so that everything outlives
 // what refers to it.
 //
-// The preferences are read from the data folder at start; nothing is written unless a service
-// saves. Nothing of the start or the end runs inside a frame. One host at a time per process: the
-// root container, the logger's targets and the input helpers are process-wide. The backend must
-// outlive the host.
+// The preferences are read from the data folder at start and saved when the application pauses,
+// when it quits (the end quits it) and when a service saves. Nothing of the start or the end runs
+// inside a frame. One host at a time per process: the root container, the logger's targets and the
+// input helpers are process-wide. The backend must outlive the host.
 
 namespace App
 {
@@ -61,6 +62,8 @@ struct GameHostOptions
     const Engine::Core::IClock* Clock = nullptr;
     Engine::Core::IWallClock* WallClock = nullptr;
     Engine::Platform::Application::Settings Application;
+    // The least level the logger writes to the console (the native log); the other targets keep their own.
+    Vantrel::Core::Logger::LogLevel ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Info;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };
