@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "Assets/Scripts/Game/Utils/NativePopup/AndroidNativeDialog.h"
 #include "Core/ApplicationEvents.h"
 #include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
@@ -37,8 +38,11 @@ GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
     : _backend(backend), _wallClock(OrOwned(options.WallClock, _ownedWallClock)),
       _application(options.Application), _resources(options.ResourceRoot),
       _prefs(options.DataFolder, _engineLog), _loop(_scene, options.Clock, _wallClock),
+      _haptics(options.Haptics), _javaBridge(_application, _scene, _loop.Scheduler(), _engineLog),
       _events(_scene, _input), _tweenBinding(_scene, _tweens)
 {
+    Engine::Platform::DialogPopupPlugin::Define(_javaBridge, options.Dialogs != nullptr ? *options.Dialogs
+                                                                                        : _scriptedDialogs);
     _backend.Attach({
         .Input = &_input,
         .Application = &_application,
@@ -126,6 +130,8 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Application = &_application,
                                                   .Scene = &_scene,
                                                   .Screen = &_screen,
+                                                  .Audio = &_backend.AudioDevice(),
+                                                  .Haptics = &_haptics,
                                               });
     _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
         std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
@@ -195,6 +201,7 @@ void GameHost::Shutdown()
 
     Async::SetUnobservedErrorHandler(std::move(_previousErrorHandler));
     Extensions::BackButtonUtility::Reset();
+    Vantrel::Assets::Scripts::Game::Utils::NativePopup::AndroidNativeDialog::Reset();
     Extensions::InputHelper::SetInputState(_previousInput);
     // The targets belong to this run's container; none may outlive the engine log they write to.
     Vantrel::Core::Logger::ULogger::Reset();

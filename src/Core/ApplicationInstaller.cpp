@@ -10,12 +10,14 @@
 #include "Game/Layout/StdRandomSource.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
 #include "Modules/Reporting/Module/LogOnlyReportingModule.h"
+#include "engine/Audio/IAudioDevice.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Time.h"
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/Haptics.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
@@ -82,6 +84,8 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.Application);
     BindBorrowed(container, _engine.Scene);
     BindBorrowed(container, _engine.Screen);
+    BindBorrowed(container, _engine.Audio);
+    BindBorrowed(container, _engine.Haptics);
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)

@@ -10,7 +10,7 @@
 //   - the type factory (copied into every module) and the lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks and the input state (always),
 //     the engine log, the preferences store, the wall clock, the resource store, the
-//     application, the scene and the screen (each when given);
+//     application, the scene, the screen, the audio device and the haptics (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
 //     preset reader, the easy-deal order, the random source and the reporting stand-in. These need
@@ -22,6 +22,10 @@
 // The published root is a plain pointer: whoever installs it keeps the container alive until
 // ResetRootContainer, which tests and the host call when they end.
 
+namespace Engine::Audio
+{
+class IAudioDevice;
+}
 namespace Engine::Core
 {
 class IWallClock;
@@ -39,6 +43,7 @@ namespace Engine::Platform
 {
 class Application;
 class Screen;
+class Haptics;
 } // namespace Engine::Platform
 namespace Engine::Resources
 {
@@ -81,6 +86,8 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Platform::Application* Application = nullptr;
         Engine::Scene::Scene* Scene = nullptr;
         Engine::Platform::Screen* Screen = nullptr;
+        Engine::Audio::IAudioDevice* Audio = nullptr;
+        Engine::Platform::Haptics* Haptics = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}

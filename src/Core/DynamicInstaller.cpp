@@ -5,9 +5,12 @@
 #include "Core/DevTools/DevToolsInstaller.h"
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
+#include "Modules/Audio/AudioModuleInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
+#include "Modules/Settings/SettingsModuleInstaller.h"
 #include "Modules/Storage/StorageModuleInstaller.h"
 #include "Modules/Timer/TimerModuleInstaller.h"
+#include "Modules/Vibration/VibrationModuleInstaller.h"
 #include "Modules/ViewModule/ViewModuleInstaller.h"
 
 #include <array>
@@ -19,11 +22,10 @@ namespace
 // The modules in install order. A module that is not built yet keeps its place as a comment.
 constexpr std::array ModuleInstalls{
     &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>, &DevTools::DevToolsInstaller::Install<>,
-    // AudioModuleInstaller
-    // VibrationModuleInstaller
+    &Modules::Audio::AudioModuleInstaller::Install<>,
+    &Modules::Vibration::VibrationModuleInstaller::Install<>,
     // ReportingModuleInstaller
-    &Modules::Match::MatchModuleInstaller::Install<>,
-    // SettingsModuleInstaller
+    &Modules::Match::MatchModuleInstaller::Install<>, &Modules::Settings::SettingsModuleInstaller::Install<>,
     &Modules::Storage::StorageModuleInstaller::Install<>, &Modules::Timer::TimerModuleInstaller::Install<>,
     &Modules::ViewModule::ViewModuleInstaller::Install<>,
     // CrashModuleInstaller
