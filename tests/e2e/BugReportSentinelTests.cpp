@@ -1,4 +1,3 @@
-#include "Core/DevTools/Mail/MailAccount.h"
 #include "Core/DevTools/Mail/MimeText.h"
 #include "Core/DevTools/Overlay/IBugReportHandler.h"
 #include "Core/DevTools/Overlay/IConsoleService.h"
@@ -24,7 +23,6 @@ namespace Vantrel::Tests::E2e
 {
 namespace
 {
-using Core::DevTools::Mail::MailAccount;
 using Core::DevTools::Overlay::BugReport;
 using Core::DevTools::Overlay::SubmitResult;
 
@@ -117,12 +115,8 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
             peer.emplace(c.Mode, peers.Path() / std::to_string(++peerNumber), trusted, SentinelAddress,
                          SentinelPassword);
         }
-        ::setenv(MailAccount::HostVariable, "127.0.0.1", 1);
-        ::setenv(MailAccount::PortVariable,
-                 std::to_string(peer ? peer->Port() : TestSupport::ClosedPort()).c_str(), 1);
-        ::setenv(MailAccount::AddressVariable, SentinelAddress, 1);
-        ::setenv(MailAccount::PasswordVariable, c.Password, 1);
-        ::setenv(MailAccount::CaFileVariable, c.Trust->Certificate.c_str(), 1);
+        TestSupport::ScopedMailAccount account(peer ? peer->Port() : TestSupport::ClosedPort(),
+                                               c.Trust->Certificate, SentinelAddress, c.Password);
 
         BugReport report;
         report.Email = "tester@example.org";
@@ -139,12 +133,6 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
         ASSERT_TRUE(result.has_value()) << (c.Mode ? c.Mode : "nothing listening");
         EXPECT_EQ(result->IsSuccessful, c.Sent) << result->ErrorMessage;
         errors.push_back(result->ErrorMessage);
-    }
-    for (const char* name :
-         {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
-          MailAccount::PasswordVariable, MailAccount::CaFileVariable})
-    {
-        ::unsetenv(name);
     }
     host.Container().Resolve<Modules::Storage::IStorageModule>()->Flush();
 

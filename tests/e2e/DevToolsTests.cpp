@@ -3,7 +3,6 @@
 #include "Core/DevOptions/GameOptions.h"
 #include "Core/DevOptions/TimeOptions.h"
 #include "Core/DevSwitch.h"
-#include "Core/DevTools/Mail/MailAccount.h"
 #include "Core/DevTools/Overlay/IConsoleService.h"
 #include "Core/Logger/BaseTarget.h"
 #include "Core/Logger/ILogTarget.h"
@@ -419,22 +418,17 @@ TEST_F(DevOverlayTest, TheBugReportFormMailsWhatWasTypedOrSaysWhyNot)
     Frame();
     EXPECT_EQ(capture.Captures, 1) << "a screenshot is taken when the tab opens";
     EXPECT_TRUE(Shows("Screenshot: 1 KB"));
-    send(false);
+    {
+        const TestSupport::ScopedMailAccount none;
+        send(false);
+    }
     ASSERT_EQ(Ui.Texts.back().rfind("The report was not sent: ", 0), 0u) << Ui.Texts.back();
     EXPECT_NE(Ui.Texts.back().find("No bug-report mail account is configured"), std::string::npos);
 
-    using Core::DevTools::Mail::MailAccount;
-    ::setenv(MailAccount::HostVariable, "127.0.0.1", 1);
-    ::setenv(MailAccount::PortVariable, std::to_string(peer.Port()).c_str(), 1);
-    ::setenv(MailAccount::AddressVariable, "qa@tavik.test", 1);
-    ::setenv(MailAccount::PasswordVariable, "secret-1", 1);
-    ::setenv(MailAccount::CaFileVariable, certificate.Certificate.c_str(), 1);
-    send(true);
-    for (const char* name :
-         {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
-          MailAccount::PasswordVariable, MailAccount::CaFileVariable})
     {
-        ::unsetenv(name);
+        TestSupport::ScopedMailAccount account(peer.Port(), certificate.Certificate, "qa@tavik.test",
+                                               "secret-1");
+        send(true);
     }
     Layer->SetScreenCapture(nullptr);
     EXPECT_EQ(Ui.Texts.back(), "The report was sent.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/DevTools/Mail/MailAccount.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +149,38 @@ class SmtpPeer
     pid_t _pid = 0;
     int _input = -1;
     int _port = 0;
+};
+
+// The bug-report mail account of the environment, while it lives: the server on loopback at `port`,
+// trusting `caFile`. Without an account the variables are unset.
+class ScopedMailAccount
+{
+  public:
+    ScopedMailAccount() { Clear(); }
+    ScopedMailAccount(int port, const std::filesystem::path& caFile, const std::string& address,
+                      const std::string& password)
+    {
+        using Vantrel::Core::DevTools::Mail::MailAccount;
+        ::setenv(MailAccount::HostVariable, "127.0.0.1", 1);
+        ::setenv(MailAccount::PortVariable, std::to_string(port).c_str(), 1);
+        ::setenv(MailAccount::AddressVariable, address.c_str(), 1);
+        ::setenv(MailAccount::PasswordVariable, password.c_str(), 1);
+        ::setenv(MailAccount::CaFileVariable, caFile.c_str(), 1);
+    }
+    ScopedMailAccount(const ScopedMailAccount&) = delete;
+    ScopedMailAccount& operator=(const ScopedMailAccount&) = delete;
+    ~ScopedMailAccount() { Clear(); }
+
+    static void Clear()
+    {
+        using Vantrel::Core::DevTools::Mail::MailAccount;
+        for (const char* name :
+             {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
+              MailAccount::PasswordVariable, MailAccount::CaFileVariable})
+        {
+            ::unsetenv(name);
+        }
+    }
 };
 
 // A loopback port where nothing listens (bound and released at once).

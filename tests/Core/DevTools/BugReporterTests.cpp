@@ -1,5 +1,4 @@
 #include "Core/DevTools/BugReporterHandler.h"
-#include "Core/DevTools/Mail/MailAccount.h"
 #include "Core/DevTools/Mail/SmtpMailSender.h"
 #include "Core/Model/HierarchyProvider.h"
 #include "Core/Model/ModelDumpProvider.h"
@@ -28,7 +27,6 @@ namespace
 {
 using Engine::Diagnostics::LogType;
 using Vantrel::Core::DevTools::BugReporterHandler;
-using Vantrel::Core::DevTools::Mail::MailAccount;
 using Vantrel::Core::DevTools::Mail::SmtpMailSender;
 using Vantrel::Core::DevTools::Overlay::BugReport;
 using Vantrel::Core::DevTools::Overlay::ConsoleEntry;
@@ -57,32 +55,6 @@ struct DumpModel
     template <typename V> void VisitMembers(V& visit) const { visit("Moves", Moves); }
 };
 
-// The account of the environment, for one test.
-class ScopedAccount
-{
-  public:
-    ScopedAccount(int port, const std::filesystem::path& caFile, std::string password = Password)
-    {
-        ::setenv(MailAccount::HostVariable, "127.0.0.1", 1);
-        ::setenv(MailAccount::PortVariable, std::to_string(port).c_str(), 1);
-        ::setenv(MailAccount::AddressVariable, Address, 1);
-        ::setenv(MailAccount::PasswordVariable, password.c_str(), 1);
-        ::setenv(MailAccount::CaFileVariable, caFile.c_str(), 1);
-    }
-    ScopedAccount(const ScopedAccount&) = delete;
-    ScopedAccount& operator=(const ScopedAccount&) = delete;
-    ~ScopedAccount() { Clear(); }
-    static void Clear()
-    {
-        for (const char* name :
-             {MailAccount::HostVariable, MailAccount::PortVariable, MailAccount::AddressVariable,
-              MailAccount::PasswordVariable, MailAccount::CaFileVariable})
-        {
-            ::unsetenv(name);
-        }
-    }
-};
-
 // The handler over a small scene and model registry, a mail sender with short time-outs, and the
 // frame loop whose drain ends the sends.
 class BugReporterTest : public testing::Test
@@ -92,7 +64,7 @@ class BugReporterTest : public testing::Test
     {
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
-        ScopedAccount::Clear();
+        TestSupport::ScopedMailAccount::Clear();
         Scene->CreateObject("Menu (1)").AddComponent<Engine::UI::Button>();
         Registry->AddModel(Model);
         Certificate = TestSupport::TestCertificate::Make(Folder, "server");
@@ -167,7 +139,7 @@ class BugReporterTest : public testing::Test
 TEST_F(BugReporterTest, AReportReachesTheServerWithItsFourAttachments)
 {
     TestSupport::SmtpPeer peer("tls", Folder / "peer", Certificate, Address, Password);
-    ScopedAccount account(peer.Port(), Certificate.Certificate);
+    TestSupport::ScopedMailAccount account(peer.Port(), Certificate.Certificate, Address, Password);
     BugReport report = Report("tester@example.org", "Line one\n.\nbare\rCR\r\n.\r\nend");
     const auto screenshot = report.ScreenshotData;
     const auto log = report.ConsoleLog;
@@ -231,7 +203,7 @@ TEST_F(BugReporterTest, AReportReachesTheServerWithItsFourAttachments)
 TEST_F(BugReporterTest, TheSubjectIsTheAddressFieldWithLineBreaksBlankedAndOtherTextEncoded)
 {
     TestSupport::SmtpPeer peer("tls", Folder / "peer", Certificate, Address, Password);
-    ScopedAccount account(peer.Port(), Certificate.Certificate);
+    TestSupport::ScopedMailAccount account(peer.Port(), Certificate.Certificate, Address, Password);
     std::string longText;
     for (int i = 0; i < 40; ++i)
     {
@@ -288,11 +260,11 @@ TEST_F(BugReporterTest, EachFailureEndsWithOneErrorResult)
         {
             peer.emplace(c.Mode, Folder / (std::string("peer-") + c.Mode), Certificate, Address, Password);
         }
-        std::optional<ScopedAccount> account;
+        std::optional<TestSupport::ScopedMailAccount> account;
         if (c.Configured)
         {
             account.emplace(peer ? peer->Port() : TestSupport::ClosedPort(),
-                            c.TrustedCertificate ? Certificate.Certificate : untrusted.Certificate,
+                            c.TrustedCertificate ? Certificate.Certificate : untrusted.Certificate, Address,
                             c.Password);
         }
         const auto results = Submit(Report());
