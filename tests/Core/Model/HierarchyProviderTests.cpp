@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <locale>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -147,14 +146,13 @@ TEST_F(HierarchyTest, NumbersKeepTheirPointInACommaLocale)
         "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     ::setenv("LOCPATH", locales.c_str(), 1);
+    // The C locale is what printf-style formatting (and so pugixml's own numbers) follows.
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-    const std::locale previous = std::locale::global(std::locale("de_DE.UTF-8"));
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
 
     BuildScene();
     const std::string snapshot = Snapshot();
 
-    std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
     ::unsetenv("LOCPATH");
     std::filesystem::remove_all(locales);
