@@ -7,7 +7,7 @@
         tls    STARTTLS required, then AUTH (USER and PASSWORD); each mail is saved as OUT/mail-N.eml
         plain  no STARTTLS offered; AUTH is offered in the clear and every attempt is noted in
                OUT/auth-attempts
-        hang   takes the connection and never answers
+        hang   takes the connection (noted as OUT/connected) and never answers
         drop   as tls, but drops the connection once the mail's data has arrived, before answering
   smtp_peer.py parse MAIL OUT
       Parses a saved mail with Python's email package, writes each attachment's bytes to OUT/<name>
@@ -62,6 +62,7 @@ async def serve(mode, out, cert, key, user, password):
 
         async def hold(reader, writer):
             held.append(writer)
+            open(os.path.join(out, "connected"), "w").close()
             await asyncio.Event().wait()
         server = await asyncio.start_server(hold, "127.0.0.1", 0)
     else:
