@@ -81,7 +81,8 @@ TEST_F(MailSenderThreadTest, DestroyingTheSenderAbortsTheTransferUnderWay)
         SmtpMailSender::Timeouts{std::chrono::minutes(10), std::chrono::minutes(10)});
     auto sending = sender->Send(Message());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(Folder / "peer" / "connected") && std::chrono::steady_clock::now() < deadline)
+    while (!std::filesystem::exists(Folder / "peer" / "connected") &&
+           std::chrono::steady_clock::now() < deadline)
     {
         Loop.Step(1.0 / 60.0);
         std::this_thread::yield();
@@ -98,7 +99,8 @@ TEST_F(MailSenderThreadTest, DestroyingTheSenderAbortsTheTransferUnderWay)
     }
     catch (const Vantrel::Core::DevTools::Mail::MailError& error)
     {
-        EXPECT_NE(std::string(error.what()).find("the application is ending"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("the application is ending"), std::string::npos)
+            << error.what();
     }
 }
 } // namespace

@@ -16,8 +16,9 @@
 // The account is read on the main thread when Send is called; the transfer runs on a worker thread
 // of the sender's own, one mail at a time, and the task ends on the main thread at a frame's drain
 // of posted work. Errors name the failure and never the account's address or password. Destroying
-// the sender (main thread) aborts the transfer under way and joins the worker; the tasks of mails not
-// sent then never end. The sender must be destroyed before the frame scheduler it posts to.
+// the sender (main thread) aborts the transfer under way, whose task then fails ("the application is
+// ending") at the next drain, and joins the worker; the tasks of mails still waiting never end. The
+// sender must be destroyed before the frame scheduler it posts to.
 
 namespace Vantrel::Core::DevTools::Mail
 {
