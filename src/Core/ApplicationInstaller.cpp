@@ -61,8 +61,8 @@ void ApplicationInstaller::InstallBindings()
         .AsSingle()
         .CopyIntoAllSubContainers();
     container.Bind<DI::ILifeTimeTypesProvider>()
-        .FromMethod([root = &container](const Di::InjectContext&)
-                    { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
+        .To<DI::LifeTimeTypesProvider>()
+        .WithArguments(&container)
         .AsSingle();
     BindEngineServices(container);
     if (_engine.Resources != nullptr)
