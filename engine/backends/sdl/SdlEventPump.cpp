@@ -192,6 +192,10 @@ bool SdlEventPump::WaitFor(std::optional<double> seconds, std::span<const int> d
 
 void SdlEventPump::Handle(const SDL_Event& event)
 {
+    if (Intercept && Intercept(event))
+    {
+        return;
+    }
     switch (event.type)
     {
     case SDL_QUIT:

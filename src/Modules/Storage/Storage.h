@@ -30,7 +30,15 @@ class Storage final : public IStorage
     bool HasKey(const std::string& key) const { return _prefs->HasKey(key); }
     nlohmann::ordered_json Dump(const std::vector<std::string>& keys) const;
 
+    // The keys the debug dump lists as "Collection", in order (the game's storage keys).
+    void SetDumpKeys(std::vector<std::string> keys) { _dumpKeys = std::move(keys); }
+    template <typename TVisitor> void VisitMembers(TVisitor& visit) const
+    {
+        visit("Collection", Dump(_dumpKeys));
+    }
+
   private:
     std::shared_ptr<Engine::Storage::PlayerPrefs> _prefs;
+    std::vector<std::string> _dumpKeys;
 };
 } // namespace Vantrel::Modules::Storage
