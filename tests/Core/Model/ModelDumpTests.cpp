@@ -148,7 +148,7 @@ TEST(ModelDumpTests, TypeNamesAreEscapedSoTheDumpAlwaysParses)
     EXPECT_NE(dump.begin().key().find('"'), std::string::npos) << dump.begin().key();
 }
 
-TEST(ModelDumpTests, TheStorageModelListsItsKnownKeysAsCollection)
+TEST(ModelDumpTests, TheStorageModelListsTheGameKeysAsCollection)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("tavik-dump-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -158,17 +158,24 @@ TEST(ModelDumpTests, TheStorageModelListsItsKnownKeysAsCollection)
     storage->Set("best_moves", "42");
     storage->Set("user_id", "\"u-1\"");
     storage->Set("unlisted", "true");
-    storage->SetDumpKeys({"best_moves", "best_time", "user_id"});
     auto registry = std::make_shared<ModelRegistry>();
     registry->AddModel(storage);
 
-    EXPECT_EQ(ModelDumpProvider(registry).Provide(), "{\"Vantrel.Modules.Storage.Storage\":{\n"
-                                                     "  \"Collection\": {\n"
-                                                     "    \"best_moves\": 42,\n"
-                                                     "    \"best_time\": null,\n"
-                                                     "    \"user_id\": \"u-1\"\n"
-                                                     "  }\n"
-                                                     "}}\n");
+    const auto dump = nlohmann::ordered_json::parse(ModelDumpProvider(registry).Provide());
+    const auto& collection = dump.at("Vantrel.Modules.Storage.Storage").at("Collection");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : collection.items())
+    {
+        keys.push_back(key);
+    }
+    // The groups' keys first, then the top-level ones; keys of no group of the game never.
+    EXPECT_EQ(keys, (std::vector<std::string>{"best_time", "best_moves", "best_score", "crash_event",
+                                              "force_bi_to_prod", "force_send_events", "user_id",
+                                              "finished_matches_amount", "first_launch_date_time",
+                                              "first_launch_tutorial", "easy_matches_order"}));
+    EXPECT_EQ(collection.at("best_moves"), 42);
+    EXPECT_EQ(collection.at("user_id"), "u-1");
+    EXPECT_TRUE(collection.at("best_time").is_null());
     std::filesystem::remove_all(folder);
 }
 } // namespace
