@@ -155,6 +155,7 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Scene = &_scene,
                                                   .Audio = &_backend.AudioDevice(),
                                                   .Haptics = &_haptics,
+                                                  .CardAtlas = options.CardAtlas,
                                               });
     _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
         std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));

@@ -16,6 +16,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/Rendering/SortingLayers.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
@@ -74,6 +75,9 @@ struct GameHostOptions
     // Shows the native dialogs (a message box over the window); null: the host's own scripted
     // dialogs (GameHost::Dialogs), answered by the test. Must outlive the host.
     Engine::Platform::IDialogPresenter* Dialogs = nullptr;
+    // The card sprites the card skin is assembled from (none: no card skin is bound). It must
+    // outlive the host.
+    const Engine::Rendering::SpriteAtlas* CardAtlas = nullptr;
     // The least level the logger writes to the console (the native log); the other targets keep their own.
     Vantrel::Core::Logger::LogLevel ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Info;
     // Runs after the installers, before the root initializes.

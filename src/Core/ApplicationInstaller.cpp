@@ -4,6 +4,7 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
+#include "Game/Cards/Skin/CardSkin.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/ResourceLayoutResources.h"
@@ -18,6 +19,7 @@
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Haptics.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
@@ -68,8 +70,8 @@ void ApplicationInstaller::InstallBindings()
     {
         BindMatchServices(container);
     }
-    // The game's command factory and card skin are bound here as their subsystems join the
-    // container.
+    BindCardSkin(container);
+    // The game's command factory is bound here as its subsystem joins the container.
 }
 
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
@@ -77,6 +79,7 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
     container.Bind<Engine::Core::IFrameWakes>().FromInstance(
         Borrowed(static_cast<Engine::Core::IFrameWakes&>(_engine.Loop)));
+    BindBorrowed(container, &_engine.Tweens);
     BindBorrowed(container, &_engine.Input);
     BindBorrowed(container, _engine.Log);
     BindBorrowed(container, _engine.Prefs);
@@ -86,6 +89,17 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.Scene);
     BindBorrowed(container, _engine.Audio);
     BindBorrowed(container, _engine.Haptics);
+}
+
+void ApplicationInstaller::BindCardSkin(Di::DiContainer& container)
+{
+    if (_engine.CardAtlas == nullptr || _engine.Log == nullptr)
+    {
+        return;
+    }
+    // Made now: an atlas that cannot dress every card stops the start-up here.
+    container.Bind<Game::Cards::Skin::ICardSkin>().FromInstance(
+        std::make_shared<Game::Cards::Skin::CardSkin>(_engine.CardAtlas->Sprites(), *_engine.Log));
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)
