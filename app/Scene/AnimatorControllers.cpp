@@ -39,8 +39,8 @@ Engine::Animation::AnimatorController AnimatorControllers::Get(std::string_view 
     const std::string path = std::string(Folder) + std::string(name);
     const std::string text = _resources->LoadText(path);
     const nlohmann::json data = Engine::Resources::ReadJson(text, path);
-    auto compiled =
-        Engine::Animation::AnimatorController::Compile(Engine::Animation::ReadAnimatorController(data, _behaviours));
+    auto compiled = Engine::Animation::AnimatorController::Compile(
+        Engine::Animation::ReadAnimatorController(data, _behaviours));
     return _compiled.emplace(std::string(name), std::move(compiled)).first->second;
 }
 } // namespace App::Scene

@@ -31,8 +31,12 @@ constexpr float PopupFontSize = 0.52f;
 constexpr Engine::Rendering::Color PopupInk{1.0f, 0.9f, 0.36f, 1.0f};
 
 // One emitter's burst: a few sparks flying out at once, gone before the burst's state ends.
-constexpr Engine::Particles::ParticleEmitterSettings SparkBurst{
-    .Duration = 0.6f, .Loop = false, .StartLifetime = 0.6f, .RateOverTime = 0.0f, .Burst = 7, .PlayOnAwake = true};
+constexpr Engine::Particles::ParticleEmitterSettings SparkBurst{.Duration = 0.6f,
+                                                                .Loop = false,
+                                                                .StartLifetime = 0.6f,
+                                                                .RateOverTime = 0.0f,
+                                                                .Burst = 7,
+                                                                .PlayOnAwake = true};
 constexpr float SparkSpeed = 1.3f;
 constexpr float SparkSize = 0.22f;
 
@@ -60,8 +64,8 @@ EffectParents BuildEffectParents(const EffectServices& services)
     return {&popups.GetTransform(), &bursts.GetTransform()};
 }
 
-std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(const EffectServices& services,
-                                                                               Engine::Scene::Transform& parent)
+std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(
+    const EffectServices& services, Engine::Scene::Transform& parent)
 {
     return [services, &parent]() -> Vantrel::Game::VFX::Score::ScoreEffectView&
     {

@@ -55,8 +55,8 @@ struct EffectParents
 EffectParents BuildEffectParents(const EffectServices& services);
 
 // The services must outlive the factories.
-std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(const EffectServices& services,
-                                                                               Engine::Scene::Transform& parent);
-std::function<Vantrel::Game::VFX::Foundation::FoundationEffectView&()>
-LandingBurstFactory(const EffectServices& services, Engine::Scene::Transform& parent);
+std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(
+    const EffectServices& services, Engine::Scene::Transform& parent);
+std::function<Vantrel::Game::VFX::Foundation::FoundationEffectView&()> LandingBurstFactory(
+    const EffectServices& services, Engine::Scene::Transform& parent);
 } // namespace App::Scene

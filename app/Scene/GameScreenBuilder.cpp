@@ -33,7 +33,8 @@ using Engine::Scene::GameObject;
 using L = GameScreenLayout;
 using Vantrel::Game::UI::ButtonView;
 
-Engine::Animation::Animator& AnimatorOn(GameObject& object, const ScreenServices& services, const char* controller)
+Engine::Animation::Animator& AnimatorOn(GameObject& object, const ScreenServices& services,
+                                        const char* controller)
 {
     auto& animator = object.AddComponent<Engine::Animation::Animator>(services.Animation);
     animator.SetController(services.Controllers.Get(controller));
@@ -55,7 +56,8 @@ BarButton BuildBarButton(const ScreenServices& services, GameObject& bar, const 
     GameObject& glint = UiObject(services.Scene, "Glint", object.GetTransform(), L::GlintSize);
     SpriteImage(glint, services.Sprites, "Glint", Engine::Rendering::Color::White()).SetRaycastTarget(false);
     glint.SetActive(false);
-    GameObject& iconObject = UiObject(services.Scene, "Icon", object.GetTransform(), L::IconSize, {0.0f, L::IconY});
+    GameObject& iconObject =
+        UiObject(services.Scene, "Icon", object.GetTransform(), L::IconSize, {0.0f, L::IconY});
     SpriteImage(iconObject, services.Sprites, icon, L::Ink).SetRaycastTarget(false);
     GameObject& labelObject =
         UiObject(services.Scene, "Label", object.GetTransform(), {L::ButtonSize.x, 0.45f}, {0.0f, L::LabelY});
@@ -71,16 +73,17 @@ ButtonView& WithView(const ScreenServices& services, const BarButton& button, co
     return button.Object->AddComponent<ButtonView>(button.Button, &animator);
 }
 
-Engine::UI::Button& ChooserButton(const ScreenServices& services, GameObject& panel, const char* name, float y,
-                                  const char* text)
+Engine::UI::Button& ChooserButton(const ScreenServices& services, GameObject& panel, const char* name,
+                                  float y, const char* text)
 {
-    GameObject& object = UiObject(services.Scene, name, panel.GetTransform(), L::ChooserButtonSize, {0.0f, y});
+    GameObject& object =
+        UiObject(services.Scene, name, panel.GetTransform(), L::ChooserButtonSize, {0.0f, y});
     SpriteImage(object, services.Sprites, "Button", L::ChooserButton);
     GameObject& labelObject = StretchedObject(services.Scene, "Label", object.GetTransform());
     Label(labelObject, text, 0.42f, L::Ink);
     auto& button = object.AddComponent<Engine::UI::Button>();
-    object.AddComponent<Vantrel::Game::Utils::ButtonSound>(Vantrel::Modules::Audio::Model::Custom::Sounds::UI::ButtonTap,
-                                                           &button);
+    object.AddComponent<Vantrel::Game::Utils::ButtonSound>(
+        Vantrel::Modules::Audio::Model::Custom::Sounds::UI::ButtonTap, &button);
     return button;
 }
 } // namespace
@@ -120,7 +123,8 @@ GameScreenObjects BuildGameScreen(const ScreenServices& services, const ScreensC
     SpriteImage(panel, services.Sprites, "Panel", L::ChooserPlate);
     // Hidden until the chooser opens (its animator keeps it so).
     panel.SetActive(false);
-    GameObject& title = UiObject(scene, "Title", panel.GetTransform(), {L::ChooserSize.x, 0.8f}, {0.0f, L::ChooserTitleY});
+    GameObject& title =
+        UiObject(scene, "Title", panel.GetTransform(), {L::ChooserSize.x, 0.8f}, {0.0f, L::ChooserTitleY});
     Label(title, "<b>New game</b>", 0.55f, L::ChooserInk);
     Engine::UI::Button& restart = ChooserButton(services, panel, "Restart", L::RestartY, "Replay this deal");
     Engine::UI::Button& startNew = ChooserButton(services, panel, "NewDeal", L::NewDealY, "New deal");
@@ -129,7 +133,8 @@ GameScreenObjects BuildGameScreen(const ScreenServices& services, const ScreensC
         chooserAnimator, *canvas.Dimmer, restart, startNew);
 
     GameObject& screenObject = StretchedObject(scene, "GameScreen", *canvas.SafeArea);
-    GameObject& bar = UiObject(scene, "Bar", screenObject.GetTransform(), {0.0f, L::BarHeight}, {0.0f, L::BarMargin});
+    GameObject& bar =
+        UiObject(scene, "Bar", screenObject.GetTransform(), {0.0f, L::BarHeight}, {0.0f, L::BarMargin});
     RectOf(bar).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     RectOf(bar).SetPivot({0.5f, 0.0f});
     GameObject& content = StretchedObject(scene, "Content", bar.GetTransform());
@@ -140,11 +145,13 @@ GameScreenObjects BuildGameScreen(const ScreenServices& services, const ScreensC
     ButtonView& playView = WithView(services, play, "GameScreenButton");
     ButtonView& hintView = WithView(services, hint, "GameScreenButton");
 
-    GameObject& autoObject = UiObject(scene, "AutoCompleteButton", content.GetTransform(), L::AutoCompleteSize,
-                                      {0.0f, L::BarHeight / 2.0f + L::AutoCompleteGap + L::AutoCompleteSize.y / 2.0f});
+    GameObject& autoObject =
+        UiObject(scene, "AutoCompleteButton", content.GetTransform(), L::AutoCompleteSize,
+                 {0.0f, L::BarHeight / 2.0f + L::AutoCompleteGap + L::AutoCompleteSize.y / 2.0f});
     SpriteImage(autoObject, services.Sprites, "Button", L::AutoCompletePlate);
     GameObject& autoGlint = UiObject(scene, "Glint", autoObject.GetTransform(), L::GlintSize);
-    SpriteImage(autoGlint, services.Sprites, "Glint", Engine::Rendering::Color::White()).SetRaycastTarget(false);
+    SpriteImage(autoGlint, services.Sprites, "Glint", Engine::Rendering::Color::White())
+        .SetRaycastTarget(false);
     autoGlint.SetActive(false);
     GameObject& autoIcon = UiObject(scene, "Icon", autoObject.GetTransform(), L::IconSize, {-1.45f, 0.0f});
     SpriteImage(autoIcon, services.Sprites, "Icon_Auto", L::AutoCompleteInk).SetRaycastTarget(false);

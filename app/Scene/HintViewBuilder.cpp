@@ -19,7 +19,8 @@ namespace
 constexpr float FlashMargin = 0.14f;
 } // namespace
 
-Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene, Engine::Scene::GameObject& stockPile,
+Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene,
+                                                 Engine::Scene::GameObject& stockPile,
                                                  Engine::Animation::AnimationDriver& animation,
                                                  AnimatorControllers& controllers,
                                                  const Engine::Rendering::SpriteAtlas& pileSprites)

@@ -27,7 +27,8 @@ namespace App::Scene
 {
 class AnimatorControllers;
 
-Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene, Engine::Scene::GameObject& stockPile,
+Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene,
+                                                 Engine::Scene::GameObject& stockPile,
                                                  Engine::Animation::AnimationDriver& animation,
                                                  AnimatorControllers& controllers,
                                                  const Engine::Rendering::SpriteAtlas& pileSprites);

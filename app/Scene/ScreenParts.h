@@ -43,7 +43,8 @@ Engine::UI::Image& SpriteImage(Engine::Scene::GameObject& object, const Engine::
                                const std::string& sprite, Engine::Rendering::Color tint);
 
 // A label filling its object; it takes no pointer.
-Engine::UI::Text& Label(Engine::Scene::GameObject& object, const std::string& text, float fontSize,
-                        Engine::Rendering::Color colour,
-                        Engine::Rendering::TextAlignment alignment = Engine::Rendering::TextAlignment::Center);
+Engine::UI::Text& Label(
+    Engine::Scene::GameObject& object, const std::string& text, float fontSize,
+    Engine::Rendering::Color colour,
+    Engine::Rendering::TextAlignment alignment = Engine::Rendering::TextAlignment::Center);
 } // namespace App::Scene

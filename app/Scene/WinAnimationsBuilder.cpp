@@ -27,7 +27,8 @@ constexpr float ClassicFullDuration = 51 * 0.5f + 2.0f;
 constexpr float ClassicSkippableDuration = 6.0f;
 } // namespace
 
-std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(const WinAnimationServices& services)
+std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(
+    const WinAnimationServices& services)
 {
     using namespace Vantrel::Game::WinAnimations;
     std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> animations;
@@ -51,13 +52,16 @@ std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(c
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
     canvas.SetCamera(&services.Camera);
     canvas.SetSortingLayerId(SortingLayerIdOf(TableLayers::CardsAnimationSorting));
-    Engine::Scene::GameObject& classicObject = StretchedObject(services.Scene, "Classic", canvasObject.GetTransform());
+    Engine::Scene::GameObject& classicObject =
+        StretchedObject(services.Scene, "Classic", canvasObject.GetTransform());
     Engine::Scene::GameObject& trail = StretchedObject(services.Scene, "Trail", classicObject.GetTransform());
     auto& image = trail.AddComponent<Engine::UI::RawImage>();
     image.SetRaycastTarget(false);
     trail.SetActive(false);
-    Engine::Scene::GameObject& cameraObject = services.Scene.CreateObject("OverlayCamera", &classicObject.GetTransform());
-    auto& overlay = cameraObject.AddComponent<Engine::Rendering::Camera>(services.Screen, services.Camera.OrthographicSize());
+    Engine::Scene::GameObject& cameraObject =
+        services.Scene.CreateObject("OverlayCamera", &classicObject.GetTransform());
+    auto& overlay = cameraObject.AddComponent<Engine::Rendering::Camera>(services.Screen,
+                                                                         services.Camera.OrthographicSize());
     overlay.SetCullingMask(Engine::Scene::LayerMask::Only(TableLayers::CardsAnimation));
     overlay.SetBackgroundColor(Engine::Rendering::Color::Clear());
     animations.push_back(&classicObject.AddComponent<ClassicWinAnimation>(

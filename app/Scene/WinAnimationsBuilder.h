@@ -38,5 +38,6 @@ struct WinAnimationServices
     Engine::Rendering::IGraphics* Graphics = nullptr;
 };
 
-std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(const WinAnimationServices& services);
+std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(
+    const WinAnimationServices& services);
 } // namespace App::Scene

@@ -21,7 +21,8 @@ Vector3 HeartPoint(float t, float scale, float flip)
 {
     const float s = std::sin(t);
     const float x = 16.0f * s * s * s;
-    const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2.0f * t) - 2.0f * std::cos(3.0f * t) - std::cos(4.0f * t);
+    const float y =
+        13.0f * std::cos(t) - 5.0f * std::cos(2.0f * t) - 2.0f * std::cos(3.0f * t) - std::cos(4.0f * t);
     return {CentreX + x * scale, CentreY + flip * y * scale, 0.0f};
 }
 } // namespace
@@ -69,8 +70,8 @@ WinPath Crown()
     constexpr float Tip = CentreY + 2.4f;
     constexpr float Crest = CentreY + 3.1f;
     constexpr float Valley = CentreY + 0.2f;
-    const Vector3 corners[] = {{-Half, Base, 0.0f},         {Half, Base, 0.0f},   {Half, Tip, 0.0f},
-                               {Half / 2.0f, Valley, 0.0f}, {0.0f, Crest, 0.0f},  {-Half / 2.0f, Valley, 0.0f},
+    const Vector3 corners[] = {{-Half, Base, 0.0f},         {Half, Base, 0.0f},  {Half, Tip, 0.0f},
+                               {Half / 2.0f, Valley, 0.0f}, {0.0f, Crest, 0.0f}, {-Half / 2.0f, Valley, 0.0f},
                                {-Half, Tip, 0.0f}};
     WinPath path{{}, Tween::PathType::Linear};
     constexpr int Count = sizeof(corners) / sizeof(corners[0]);

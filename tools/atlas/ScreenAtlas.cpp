@@ -136,8 +136,10 @@ Image Spark()
 std::vector<Sprite> DrawScreenSprites(GlyphRenderer& glyphs)
 {
     std::vector<Sprite> sprites;
-    sprites.push_back(Centred("Button", Plate(), SliceBorder{PlateBorder, PlateBorder, PlateBorder, PlateBorder}));
-    sprites.push_back(Centred("Panel", Panel(), SliceBorder{PanelBorder, PanelBorder, PanelBorder, PanelBorder}));
+    sprites.push_back(
+        Centred("Button", Plate(), SliceBorder{PlateBorder, PlateBorder, PlateBorder, PlateBorder}));
+    sprites.push_back(
+        Centred("Panel", Panel(), SliceBorder{PanelBorder, PanelBorder, PanelBorder, PanelBorder}));
     sprites.push_back(Centred("Glint", Glint()));
     sprites.push_back(Centred("Icon_Undo", GlyphIcon(glyphs, "\u21B6", 0.85f)));
     sprites.push_back(Centred("Icon_Hint", BulbIcon()));

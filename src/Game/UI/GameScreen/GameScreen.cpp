@@ -12,6 +12,7 @@
 #include "Modules/Reporting/Model/Event/Base/DefaultBIEvent.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
+#include "runtime/Async/Waits.h"
 
 namespace Vantrel::Game::UI::GameScreen
 {
@@ -46,7 +47,8 @@ Async::Task<> GameScreen::Show()
 
 Async::Task<> GameScreen::ShowRun(GameScreen* self, Async::CancellationToken token)
 {
-    Async::Task<> shown = SetBoolOnExitAsync(*self->_animator, Constants::Show, true, Constants::ShowId, token);
+    Async::Task<> shown =
+        SetBoolOnExitAsync(*self->_animator, Constants::Show, true, Constants::ShowId, token);
     co_await std::move(shown);
     // A show that outlived its activation (the screen was hidden meanwhile) subscribes nothing.
     if (token.IsCancellationRequested())
@@ -68,7 +70,8 @@ Async::Task<> GameScreen::Hide()
 Async::Task<> GameScreen::HideRun(GameScreen* self, Async::CancellationToken token)
 {
     const BlockScope block{self->BlockUI()};
-    Async::Task<> hidden = SetBoolOnExitAsync(*self->_animator, Constants::Show, false, Constants::HideId, token);
+    Async::Task<> hidden =
+        SetBoolOnExitAsync(*self->_animator, Constants::Show, false, Constants::HideId, token);
     co_await std::move(hidden);
     self->GetGameObject().SetActive(false);
 }
@@ -90,6 +93,20 @@ void GameScreen::OnActivation()
     ::Extensions::TaskFlowHelper::Repeat([this](Async::CancellationToken token)
                                          { return SuggestHintWhenNoAction(this, std::move(token)); },
                                          DisableToken());
+    RestoreButtons(this, DisableToken()).Forget();
+}
+
+Async::Task<> GameScreen::RestoreButtons(GameScreen* self, Async::CancellationToken token)
+{
+    // The buttons' animators start over when they become active, after this object's activation
+    // (and its controller's first refresh) has run: once they have, they get their states again.
+    Async::Task<> started = Async::Yield(Async::FramePhase::Update, token);
+    co_await std::move(started);
+    if (self->_isAutoCompleteButtonShowing)
+    {
+        self->_autoCompleteButton->Show();
+    }
+    self->_playButton->Glint(self->_isNoAvailableMoves);
 }
 
 Async::Task<> GameScreen::SuggestHintWhenNoAction(GameScreen* self, Async::CancellationToken token)

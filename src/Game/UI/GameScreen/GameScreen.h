@@ -45,8 +45,9 @@ class GameScreen final : public Modules::ViewModule::Screen<IGameScreenViewContr
         static constexpr std::string_view HideId = "Hide";
     };
 
-    GameScreen(Engine::Animation::Animator& animator, PlayWidgetView& playWidgetView, Engine::UI::Button& undoButton,
-               ButtonView& hintButton, ButtonView& autoCompleteButton, ButtonView& playButton)
+    GameScreen(Engine::Animation::Animator& animator, PlayWidgetView& playWidgetView,
+               Engine::UI::Button& undoButton, ButtonView& hintButton, ButtonView& autoCompleteButton,
+               ButtonView& playButton)
         : _animator(&animator), _playWidgetView(&playWidgetView), _undoButton(&undoButton),
           _hintButton(&hintButton), _autoCompleteButton(&autoCompleteButton), _playButton(&playButton)
     {
@@ -77,6 +78,7 @@ class GameScreen final : public Modules::ViewModule::Screen<IGameScreenViewContr
     static Async::Task<> HideRun(GameScreen* self, Async::CancellationToken token);
     static Async::Task<> SuggestHintWhenNoAction(GameScreen* self, Async::CancellationToken token);
     static Async::Task<> OnPlayButton(GameScreen* self);
+    static Async::Task<> RestoreButtons(GameScreen* self, Async::CancellationToken token);
     void OnAutoCompleteButton();
     void SuggestHint(bool show);
 

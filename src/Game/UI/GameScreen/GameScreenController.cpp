@@ -59,13 +59,14 @@ void GameScreenController::RefreshUI()
     Modules::Match::Module::IMatch& match = _matchModule->Current();
     const M::ITable& table = *match.Info().Table();
     const auto desks = table.Desks();
-    const bool allOpen = std::all_of(desks.begin(), desks.end(),
-                                     [](const M::IPile* pile)
-                                     {
-                                         const auto cards = pile->Cards();
-                                         return std::all_of(cards.begin(), cards.end(),
-                                                            [](const M::ICardInfo* card) { return card->IsOpen(); });
-                                     });
+    const bool allOpen =
+        std::all_of(desks.begin(), desks.end(),
+                    [](const M::IPile* pile)
+                    {
+                        const auto cards = pile->Cards();
+                        return std::all_of(cards.begin(), cards.end(),
+                                           [](const M::ICardInfo* card) { return card->IsOpen(); });
+                    });
     view->ShowAutoComplete(allOpen);
     view->SetUndoButtonInteractable(!match.Info().History().Moves().empty());
     M::Move move;

@@ -17,7 +17,8 @@
 
 namespace Vantrel::Game::UI::GameScreen
 {
-class GameScreenController final : public Modules::ViewModule::Controller<IGameScreen>, public IGameScreenController
+class GameScreenController final : public Modules::ViewModule::Controller<IGameScreen>,
+                                   public IGameScreenController
 {
   public:
     using InjectMethod = Di::Inject<Modules::Match::Module::IMatchModule, Core::DI::ISignalBus>;

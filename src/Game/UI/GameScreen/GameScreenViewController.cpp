@@ -17,10 +17,11 @@ namespace Vantrel::Game::UI::GameScreen
 namespace M = Modules::Match::Model;
 using EventName = Constants::BI::Event::Name;
 
-void GameScreenViewController::Construct(std::shared_ptr<IGame> game, std::shared_ptr<ICommandFactory> commandFactory,
-                                         std::shared_ptr<Modules::Reporting::Module::IReportingModule> reportingModule,
-                                         std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
-                                         std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule)
+void GameScreenViewController::Construct(
+    std::shared_ptr<IGame> game, std::shared_ptr<ICommandFactory> commandFactory,
+    std::shared_ptr<Modules::Reporting::Module::IReportingModule> reportingModule,
+    std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,
+    std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule)
 {
     _game = std::move(game);
     _commandFactory = std::move(commandFactory);

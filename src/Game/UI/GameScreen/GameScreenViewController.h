@@ -25,8 +25,9 @@ class GameScreenViewController final : public Modules::ViewModule::ViewControlle
                                        public IGameScreenViewController
 {
   public:
-    using InjectMethod = Di::Inject<IGame, ICommandFactory, Modules::Reporting::Module::IReportingModule,
-                                    Modules::Match::Module::IMatchModule, Modules::Audio::Module::IAudioModule>;
+    using InjectMethod =
+        Di::Inject<IGame, ICommandFactory, Modules::Reporting::Module::IReportingModule,
+                   Modules::Match::Module::IMatchModule, Modules::Audio::Module::IAudioModule>;
     void Construct(std::shared_ptr<IGame> game, std::shared_ptr<ICommandFactory> commandFactory,
                    std::shared_ptr<Modules::Reporting::Module::IReportingModule> reportingModule,
                    std::shared_ptr<Modules::Match::Module::IMatchModule> matchModule,

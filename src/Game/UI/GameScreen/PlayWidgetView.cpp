@@ -51,14 +51,17 @@ Async::Task<NewGameType> PlayWidgetView::Run(PlayWidgetView* self)
     self->_fadeArea->ShowFaded(self);
     auto raise = Utils::UILayer::UILayerUtility::PlaceOnTop(self->GetGameObject(), true);
     self->_animator->SetBool(Constants::Show, true);
-    ::Extensions::ITokenSource& linked = ::Extensions::CancellationTokenExtensions::LinkedDisposableSource(self->_token);
+    ::Extensions::ITokenSource& linked =
+        ::Extensions::CancellationTokenExtensions::LinkedDisposableSource(self->_token);
     const OpenScope open{*self->_animator, *self->_fadeArea, self, std::move(raise), linked};
     const Async::CancellationToken token = linked.Token();
 
     Async::Task<NewGameType> outside = Select(self->_fadeArea->OnClickAsync(token), NewGameType::None);
     Async::Task<NewGameType> back = BackKey(token);
-    Async::Task<NewGameType> restart = Select(self->_restartButton->NextClickAsync(token), NewGameType::Restart);
-    Async::Task<NewGameType> startNew = Select(self->_startNewButton->NextClickAsync(token), NewGameType::NewDeal);
+    Async::Task<NewGameType> restart =
+        Select(self->_restartButton->NextClickAsync(token), NewGameType::Restart);
+    Async::Task<NewGameType> startNew =
+        Select(self->_startNewButton->NextClickAsync(token), NewGameType::NewDeal);
     Async::Task<NewGameType> first = ::Extensions::TaskFlowHelper::WhenAny(outside, back, restart, startNew);
     const NewGameType choice = co_await std::move(first);
     co_return choice;

@@ -33,8 +33,8 @@ class PlayWidgetView final : public Engine::Scene::Component
         static constexpr std::int32_t Show = Engine::Animation::Animator::StringToHash("Show");
     };
 
-    PlayWidgetView(Engine::Animation::Animator& animator, FadeArea& fadeArea, Engine::UI::Button& restartButton,
-                   Engine::UI::Button& startNewButton)
+    PlayWidgetView(Engine::Animation::Animator& animator, FadeArea& fadeArea,
+                   Engine::UI::Button& restartButton, Engine::UI::Button& startNewButton)
         : _animator(&animator), _fadeArea(&fadeArea), _restartButton(&restartButton),
           _startNewButton(&startNewButton)
     {

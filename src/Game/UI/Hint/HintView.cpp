@@ -53,7 +53,8 @@ void HintView::Show(const M::Move& move)
 
     Piles::IPileView& target = _tableView->GetPile(*move.To).View();
     const Engine::Math::Vector2 start = _tableView->GetCard(move.Cards.Front()->Id()).View().Position();
-    const Engine::Math::Vector2 landing = target.Position() + target.GetNextCardPosition(_cards.front()->Info());
+    const Engine::Math::Vector2 landing =
+        target.Position() + target.GetNextCardPosition(_cards.front()->Info());
     const Engine::Math::Vector3 current = _targetTransform->Position();
     _targetTransform->SetPosition({landing.x, landing.y, current.z});
 

@@ -46,7 +46,8 @@ class HintView final : public Modules::ViewModule::View<>, public IHintView
     {
     }
 
-    using InjectMethod = Di::Inject<ITableView, Modules::Audio::Module::IAudioModule, Cards::ICardViewsProvider>;
+    using InjectMethod =
+        Di::Inject<ITableView, Modules::Audio::Module::IAudioModule, Cards::ICardViewsProvider>;
     void Construct(std::shared_ptr<ITableView> tableView,
                    std::shared_ptr<Modules::Audio::Module::IAudioModule> audioModule,
                    std::shared_ptr<Cards::ICardViewsProvider> cardViewsProvider);

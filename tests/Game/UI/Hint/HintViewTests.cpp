@@ -53,8 +53,8 @@ class HintTest : public testing::Test
         Piles::PileFacade* facade = nullptr;
         for (int i = 0; i < 7; ++i)
         {
-            kit.BuildPile<Piles::DeskPileView>({PileType::Desk, i}, {1.5f * static_cast<float>(i) - 4.5f, 0.0f},
-                                               &facade);
+            kit.BuildPile<Piles::DeskPileView>({PileType::Desk, i},
+                                               {1.5f * static_cast<float>(i) - 4.5f, 0.0f}, &facade);
             piles.push_back(facade);
         }
         for (int i = 0; i < 4; ++i)
@@ -65,7 +65,8 @@ class HintTest : public testing::Test
         }
         kit.BuildPile<Piles::WastePileView>({PileType::Waste, 0}, {3.0f, 3.0f}, &facade);
         piles.push_back(facade);
-        Piles::StockPileView& stock = kit.BuildPile<Piles::StockPileView>({PileType::Stock, 0}, {4.5f, 3.0f}, &facade);
+        Piles::StockPileView& stock =
+            kit.BuildPile<Piles::StockPileView>({PileType::Stock, 0}, {4.5f, 3.0f}, &facade);
         piles.push_back(facade);
         table = std::make_shared<TableView>(piles, kit.BuildSelection());
         kit.PoolSize = 52;
@@ -90,7 +91,8 @@ class HintTest : public testing::Test
         {
             Engine::Scene::Scene::CallbackBatch batch(kit.Scene);
             Engine::Scene::GameObject& object = kit.Scene.CreateObject("HintView");
-            Engine::Scene::Transform& target = kit.Scene.CreateObject("Target", &object.GetTransform()).GetTransform();
+            Engine::Scene::Transform& target =
+                kit.Scene.CreateObject("Target", &object.GetTransform()).GetTransform();
             view = &object.AddComponent<UI::Hint::HintView>(*stockAnimator, target);
             controller = &object.AddComponent<UI::Hint::HintController>();
         }
@@ -175,7 +177,8 @@ TEST_F(HintTest, GhostsOfAStackLieFannedOverTheRealCardsAndFlyToWhereTheStackWou
         const Vector2 real = from.AllCards()[i + 1]->View().Position();
         const Vector2 ghost = ghosts[i]->View().Position();
         EXPECT_NEAR(ghost.x, real.x, 1e-4f) << i;
-        EXPECT_NEAR(ghost.y, from.AllCards()[1]->View().Position().y - spacing * static_cast<float>(i), 1e-4f) << i;
+        EXPECT_NEAR(ghost.y, from.AllCards()[1]->View().Position().y - spacing * static_cast<float>(i), 1e-4f)
+            << i;
         EXPECT_EQ(ghosts[i]->Info().Id(), move.Cards[i]->Id());
         EXPECT_FLOAT_EQ(ghosts[i]->View().Alpha(), 0.8f);
     }
@@ -223,8 +226,11 @@ TEST_F(HintTest, ATurnOfTheWasteBackOnlyFlashesTheStockAlsoOverARunningGhostHint
     Deal("D0:ks,QH D1:kc,JC W:3D,4C");
     controller->Show(MoveOf({PileType::Desk, 0}, {PileType::Desk, 1}, 1));
     Run(0.1f);
-    Move recycle{MoveType::StockFlip, {PileType::Waste, 0}, PileId{PileType::Stock, 0},
-                 CardList(model->FindPile({PileType::Waste, 0})->Cards()), false};
+    Move recycle{MoveType::StockFlip,
+                 {PileType::Waste, 0},
+                 PileId{PileType::Stock, 0},
+                 CardList(model->FindPile({PileType::Waste, 0})->Cards()),
+                 false};
     controller->Show(recycle);
     EXPECT_EQ(Hints(), 2u);
     EXPECT_FALSE(view->GetGameObject().ActiveSelf());
