@@ -52,7 +52,7 @@ BarButton BuildBarButton(const ScreenServices& services, GameObject& bar, const 
                          const char* icon, const char* label)
 {
     GameObject& object = UiObject(services.Scene, name, bar.GetTransform(), L::ButtonSize, {x, 0.0f});
-    SpriteImage(object, services.Sprites, "Button", L::ButtonPlate);
+    SpriteImage(object, services.Sprites, "BarButton", L::ButtonPlate);
     GameObject& glint = UiObject(services.Scene, "Glint", object.GetTransform(), L::GlintSize);
     SpriteImage(glint, services.Sprites, "Glint", Engine::Rendering::Color::White()).SetRaycastTarget(false);
     glint.SetActive(false);
@@ -78,7 +78,7 @@ Engine::UI::Button& ChooserButton(const ScreenServices& services, GameObject& pa
 {
     GameObject& object =
         UiObject(services.Scene, name, panel.GetTransform(), L::ChooserButtonSize, {0.0f, y});
-    SpriteImage(object, services.Sprites, "Button", L::ChooserButton);
+    SpriteImage(object, services.Sprites, "ChooserButton", L::ChooserButton);
     GameObject& labelObject = StretchedObject(services.Scene, "Label", object.GetTransform());
     Label(labelObject, text, 0.42f, L::Ink);
     auto& button = object.AddComponent<Engine::UI::Button>();
@@ -133,10 +133,10 @@ GameScreenObjects BuildGameScreen(const ScreenServices& services, const ScreensC
         chooserAnimator, *canvas.Dimmer, restart, startNew);
 
     GameObject& screenObject = StretchedObject(scene, "GameScreen", *canvas.SafeArea);
-    GameObject& bar =
-        UiObject(scene, "Bar", screenObject.GetTransform(), {0.0f, L::BarHeight}, {0.0f, L::BarMargin});
+    // Its middle on the bar's line, so that the content it slides is at rest at (0, 0).
+    GameObject& bar = UiObject(scene, "Bar", screenObject.GetTransform(), {0.0f, L::BarHeight},
+                               {0.0f, L::BarMargin + L::BarHeight / 2.0f});
     RectOf(bar).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    RectOf(bar).SetPivot({0.5f, 0.0f});
     GameObject& content = StretchedObject(scene, "Content", bar.GetTransform());
 
     const BarButton play = BuildBarButton(services, content, "PlayButton", L::PlayX, "Icon_Play", "Play");
@@ -148,15 +148,15 @@ GameScreenObjects BuildGameScreen(const ScreenServices& services, const ScreensC
     GameObject& autoObject =
         UiObject(scene, "AutoCompleteButton", content.GetTransform(), L::AutoCompleteSize,
                  {0.0f, L::BarHeight / 2.0f + L::AutoCompleteGap + L::AutoCompleteSize.y / 2.0f});
-    SpriteImage(autoObject, services.Sprites, "Button", L::AutoCompletePlate);
+    SpriteImage(autoObject, services.Sprites, "WideButton", L::AutoCompletePlate);
     GameObject& autoGlint = UiObject(scene, "Glint", autoObject.GetTransform(), L::GlintSize);
     SpriteImage(autoGlint, services.Sprites, "Glint", Engine::Rendering::Color::White())
         .SetRaycastTarget(false);
     autoGlint.SetActive(false);
-    GameObject& autoIcon = UiObject(scene, "Icon", autoObject.GetTransform(), L::IconSize, {-1.45f, 0.0f});
+    GameObject& autoIcon = UiObject(scene, "Icon", autoObject.GetTransform(), L::IconSize, {-1.55f, 0.0f});
     SpriteImage(autoIcon, services.Sprites, "Icon_Auto", L::AutoCompleteInk).SetRaycastTarget(false);
-    GameObject& autoLabel = UiObject(scene, "Label", autoObject.GetTransform(), {3.2f, 0.5f}, {0.35f, 0.0f});
-    Label(autoLabel, "<b>Auto-complete</b>", 0.38f, L::AutoCompleteInk);
+    GameObject& autoLabel = UiObject(scene, "Label", autoObject.GetTransform(), {3.2f, 0.5f}, {0.3f, 0.0f});
+    Label(autoLabel, "<b>Auto-complete</b>", 0.34f, L::AutoCompleteInk);
     const BarButton autoComplete{&autoObject, &autoObject.AddComponent<Engine::UI::Button>()};
     ButtonView& autoView = WithView(services, autoComplete, "AutoCompleteButton");
 

@@ -40,23 +40,33 @@ WinPath Heart()
 
 WinPath Spades()
 {
-    // The upside-down heart from its tip round the right lobe to the notch, the stem, then round
-    // the left lobe back to the tip.
+    // The upside-down heart: from its tip at the top down round one lobe to the notch at the
+    // bottom, the stem below the notch, then round the other lobe back up to the tip.
     WinPath path{{}, Tween::PathType::Linear};
     constexpr int Half = 20;
     constexpr float Scale = 0.23f;
+    constexpr float Lift = 0.9f;
+    const auto blade = [](float t)
+    {
+        Vector3 point = HeartPoint(t, Scale, -1.0f);
+        point.y += Lift;
+        return point;
+    };
     for (int i = 0; i <= Half; ++i)
     {
-        path.Waypoints.push_back(HeartPoint(Pi * static_cast<float>(i) / Half, Scale, -1.0f));
+        path.Waypoints.push_back(blade(Pi + Pi * static_cast<float>(i) / Half));
     }
+    // The stem reaches well below the lobes and flares at its foot.
     const Vector3 notch = path.Waypoints.back();
-    path.Waypoints.push_back({notch.x + 0.5f, notch.y - 1.1f, 0.0f});
-    path.Waypoints.push_back({notch.x + 1.1f, notch.y - 1.7f, 0.0f});
-    path.Waypoints.push_back({notch.x - 1.1f, notch.y - 1.7f, 0.0f});
-    path.Waypoints.push_back({notch.x - 0.5f, notch.y - 1.1f, 0.0f});
-    for (int i = Half; i < 2 * Half; ++i)
+    const float foot = CentreY + Lift - 12.0f * Scale - 1.5f;
+    path.Waypoints.push_back({notch.x - 0.3f, (notch.y + foot) / 2.0f, 0.0f});
+    path.Waypoints.push_back({notch.x - 1.3f, foot, 0.0f});
+    path.Waypoints.push_back({notch.x, foot, 0.0f});
+    path.Waypoints.push_back({notch.x + 1.3f, foot, 0.0f});
+    path.Waypoints.push_back({notch.x + 0.3f, (notch.y + foot) / 2.0f, 0.0f});
+    for (int i = 1; i < Half; ++i)
     {
-        path.Waypoints.push_back(HeartPoint(Pi * static_cast<float>(i) / Half, Scale, -1.0f));
+        path.Waypoints.push_back(blade(Pi * static_cast<float>(i) / Half));
     }
     return path;
 }

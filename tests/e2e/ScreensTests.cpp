@@ -70,7 +70,10 @@ class Screens : public testing::Test
         const auto world = Object(button).GetTransform().Position();
         table.Tap(table.ScreenOf({world.x, world.y}));
     }
-    bool Interactable(const char* button) { return Object(button).GetComponent<Engine::UI::Button>()->Interactable(); }
+    bool Interactable(const char* button)
+    {
+        return Object(button).GetComponent<Engine::UI::Button>()->Interactable();
+    }
     bool Glints(const char* button)
     {
         return Object(button).GetComponent<Engine::Animation::Animator>()->GetBool("Glint");
@@ -259,7 +262,8 @@ TEST_F(Screens, AHintFliesItsGhostCardsThreeTimesAndARecycleHintFlashesTheStock)
 
     // Play on until the hint is to turn the waste back, then ask for it.
     int steps = 0;
-    while (steps < 400 && !(table.Match().TryGetHint(hint, M::SearchStrategy::Smart) && M::IsTo(hint, M::PileType::Stock)))
+    while (steps < 400 &&
+           !(table.Match().TryGetHint(hint, M::SearchStrategy::Smart) && M::IsTo(hint, M::PileType::Stock)))
     {
         ASSERT_TRUE(table.PlayHint(steps % 2 == 0));
         ++steps;

@@ -13,21 +13,17 @@ namespace
 {
 using G = CardGeometry;
 
-// Sizes in drawing pixels (160 a world unit).
-constexpr int PlateSize = 96;
-constexpr float PlateRadius = 30.0f;
-constexpr int PlateBorder = 36;
-constexpr int PanelSize = 128;
-constexpr float PanelRadius = 36.0f;
-constexpr int PanelBorder = 48;
+// Sizes in drawing pixels (160 a world unit). The plates are drawn at the size they are shown at
+// (in world units), so that they are drawn whole, each in one piece.
+constexpr float Unit = static_cast<float>(G::PixelsPerUnit);
 constexpr int IconSize = 112;
 constexpr int GlintWidth = 96;
 constexpr int GlintHeight = 256;
 constexpr int SparkSize = 64;
 
-Sprite Centred(std::string name, Image picture, std::optional<SliceBorder> border = std::nullopt)
+Sprite Centred(std::string name, Image picture)
 {
-    return Sprite{std::move(name), SpriteGroup::Screen, std::move(picture), 0.5f, 0.5f, border};
+    return Sprite{std::move(name), SpriteGroup::Screen, std::move(picture), 0.5f, 0.5f, std::nullopt};
 }
 
 void PaintMaskCentred(Image& image, const Mask& mask, float cx, float cy, Rgba colour)
@@ -36,31 +32,32 @@ void PaintMaskCentred(Image& image, const Mask& mask, float cx, float cy, Rgba c
                 static_cast<int>(std::lround(cy - mask.Height() / 2.0f)), colour);
 }
 
-Image Plate()
+// A white plate of width x height world units with rounded corners of `radius`, and, for the
+// chooser's panel, a soft shadow under it.
+Image Plate(float width, float height, float radius, bool shadow = false)
 {
-    Image plate(PlateSize, PlateSize);
-    FillRoundedRect(plate, {1, 1, PlateSize - 2.0f, PlateSize - 2.0f}, PlateRadius, Palette::White);
-    return plate;
-}
-
-Image Panel()
-{
-    Image panel(PanelSize, PanelSize);
-    // A soft shadow under the plate, then the plate.
-    const RectF shadow{4, 8, PanelSize - 8.0f, PanelSize - 10.0f};
-    for (int y = 0; y < PanelSize; ++y)
+    const int margin = shadow ? 10 : 1;
+    const int w = static_cast<int>(width * Unit) + 2 * margin;
+    const int h = static_cast<int>(height * Unit) + 2 * margin;
+    Image plate(w, h);
+    const RectF body{static_cast<float>(margin), static_cast<float>(margin), width * Unit, height * Unit};
+    if (shadow)
     {
-        for (int x = 0; x < PanelSize; ++x)
+        const RectF below{body.X, body.Y + 5, body.W, body.H};
+        for (int y = 0; y < h; ++y)
         {
-            const float d = RoundedRectDistance(shadow, PanelRadius, x + 0.5f, y + 0.5f);
-            if (d > 0)
+            for (int x = 0; x < w; ++x)
             {
-                panel.Blend(x, y, {0, 0, 0, 255}, std::clamp(1.0f - d / 6.0f, 0.0f, 1.0f) * 0.35f);
+                const float d = RoundedRectDistance(below, radius * Unit, x + 0.5f, y + 0.5f);
+                if (d > 0)
+                {
+                    plate.Blend(x, y, {0, 0, 0, 255}, std::clamp(1.0f - d / margin, 0.0f, 1.0f) * 0.35f);
+                }
             }
         }
     }
-    FillRoundedRect(panel, {6, 4, PanelSize - 12.0f, PanelSize - 14.0f}, PanelRadius, Palette::White);
-    return panel;
+    FillRoundedRect(plate, body, radius * Unit, Palette::White);
+    return plate;
 }
 
 Image Glint()
@@ -136,10 +133,10 @@ Image Spark()
 std::vector<Sprite> DrawScreenSprites(GlyphRenderer& glyphs)
 {
     std::vector<Sprite> sprites;
-    sprites.push_back(
-        Centred("Button", Plate(), SliceBorder{PlateBorder, PlateBorder, PlateBorder, PlateBorder}));
-    sprites.push_back(
-        Centred("Panel", Panel(), SliceBorder{PanelBorder, PanelBorder, PanelBorder, PanelBorder}));
+    sprites.push_back(Centred("BarButton", Plate(2.6f, 1.32f, 0.2f)));
+    sprites.push_back(Centred("WideButton", Plate(4.2f, 1.1f, 0.3f)));
+    sprites.push_back(Centred("ChooserButton", Plate(5.4f, 1.15f, 0.22f)));
+    sprites.push_back(Centred("Panel", Plate(6.6f, 4.8f, 0.32f, true)));
     sprites.push_back(Centred("Glint", Glint()));
     sprites.push_back(Centred("Icon_Undo", GlyphIcon(glyphs, "\u21B6", 0.85f)));
     sprites.push_back(Centred("Icon_Hint", BulbIcon()));

@@ -3,8 +3,9 @@
 // The screen atlas: the art of the buttons, the play chooser and the effects around the table, drawn
 // like the card atlas (large, then shrunk and packed) into an atlas of its own, "UI/screen_atlas"
 // (screen_atlas.png and screen_atlas.json, the card atlas's manifest format). Sprites:
-//   Button          a rounded white plate, 9-sliced, tinted by the image that shows it
-//   Panel           the chooser's rounded plate with a soft edge, 9-sliced
+//   BarButton, WideButton, ChooserButton   rounded white plates of the bar's buttons, the
+//                   auto-complete button and the chooser's buttons, tinted by the image that shows them
+//   Panel           the chooser's rounded plate with a soft shadow
 //   Glint           a soft slanted band of light that sweeps over a button
 //   Icon_Undo, Icon_Hint, Icon_Auto, Icon_Play   white button icons
 //   Spark           a small four-pointed star, white, tinted by the burst's suit material

@@ -106,6 +106,11 @@ Async::Task<> FlyInOpenStartAnimation::Run(FlyInOpenStartAnimation* self, ITable
     DealState state;
     const std::span<Cards::ICardFacade* const> cards = tableView->Cards();
     const std::size_t firstStock = FirstStockCard(cards);
+    // The deck waits face down where the pool keeps it until each card's turn comes.
+    for (Cards::ICardFacade* card : cards)
+    {
+        card->View().SetRotation(false);
+    }
 
     self->_audioModule->PlaySoundShot(Sounds::DealCards, Channels::Game);
     Async::Task<> first = DealGroup(tableView, cards.first(firstStock), &state, token);
