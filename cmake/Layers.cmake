@@ -34,7 +34,7 @@ function(vantrel_layer_for_path out relative)
     set(${out} vantrel_tools PARENT_SCOPE)
   elseif(first STREQUAL "e2e")
     set(${out} vantrel_app PARENT_SCOPE)
-  elseif(first STREQUAL "app" OR first STREQUAL "table")
+  elseif(first STREQUAL "app" OR first STREQUAL "table" OR first STREQUAL "screens")
     # The scene builders, drawn offscreen by SDL.
     set(${out} "vantrel_app;vantrel_engine_sdl" PARENT_SCOPE)
   else()

@@ -1,8 +1,9 @@
 #pragma once
 
 // Prints, after the usual table, how many times slower one benchmark ran than another of the same
-// run (by their medians when the runs are repeated):
+// run (by their medians when the runs are repeated), for one pair or more:
 //   RatioReporter reporter("TweenManagerFrame", "PlainLoopFrame", "tween manager / plain loop per frame");
+//   reporter.Add("OtherFrame", "OtherBaseline", "other / baseline per frame");
 //   benchmark::RunSpecifiedBenchmarks(&reporter);
 
 #include <benchmark/benchmark.h>
@@ -17,9 +18,13 @@ class RatioReporter : public benchmark::ConsoleReporter
   public:
     // goal: appended in brackets when not empty ("goal: at most 2x").
     RatioReporter(std::string measured, std::string baseline, std::string label, std::string goal = {})
-        : _measured(std::move(measured)), _baseline(std::move(baseline)), _label(std::move(label)),
-          _goal(std::move(goal))
     {
+        Add(std::move(measured), std::move(baseline), std::move(label), std::move(goal));
+    }
+
+    void Add(std::string measured, std::string baseline, std::string label, std::string goal = {})
+    {
+        _pairs.push_back({std::move(measured), std::move(baseline), std::move(label), std::move(goal)});
     }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -34,12 +39,15 @@ class RatioReporter : public benchmark::ConsoleReporter
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double measured = Time(_measured);
-        const double baseline = Time(_baseline);
-        if (measured > 0.0 && baseline > 0.0)
+        for (const Pair& pair : _pairs)
         {
-            std::printf("%s: %.2fx%s\n", _label.c_str(), measured / baseline,
-                        _goal.empty() ? "" : (" (" + _goal + ")").c_str());
+            const double measured = Time(pair.Measured);
+            const double baseline = Time(pair.Baseline);
+            if (measured > 0.0 && baseline > 0.0)
+            {
+                std::printf("%s: %.2fx%s\n", pair.Label.c_str(), measured / baseline,
+                            pair.Goal.empty() ? "" : (" (" + pair.Goal + ")").c_str());
+            }
         }
     }
 
@@ -55,9 +63,14 @@ class RatioReporter : public benchmark::ConsoleReporter
         return plain != _times.end() ? plain->second : 0.0;
     }
 
-    std::string _measured;
-    std::string _baseline;
-    std::string _label;
-    std::string _goal;
+    struct Pair
+    {
+        std::string Measured;
+        std::string Baseline;
+        std::string Label;
+        std::string Goal;
+    };
+
+    std::vector<Pair> _pairs;
     std::map<std::string, double> _times;
 };

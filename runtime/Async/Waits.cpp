@@ -59,4 +59,13 @@ Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token, Frame
     }
     return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), false, std::move(token));
 }
+Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token, FramePhase phase)
+{
+    if (!FrameScheduler::HasCurrent())
+    {
+        return NoScheduler();
+    }
+    return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), true, std::move(token),
+                                                  true);
+}
 } // namespace Async

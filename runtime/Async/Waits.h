@@ -33,4 +33,10 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
                  FramePhase phase = FramePhase::Update);
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
                  FramePhase phase = FramePhase::Update);
+
+// As WaitUntil, for a predicate that only input can make true (a key, a tap): it is tested in every
+// frame that runs and never keeps a loop that runs frames on demand waking to test it, since input
+// arrives with a frame of its own.
+Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token = {},
+                      FramePhase phase = FramePhase::Update);
 } // namespace Async

@@ -87,7 +87,7 @@ Async::Task<> BackButtonUpdate(std::uint64_t generation)
     while (true)
     {
         // Tested in every frame that runs, without asking for frames: a key arrives with a frame.
-        Async::Task<> release = Async::WaitUntil(
+        Async::Task<> release = Async::WaitUntilInput(
             [generation]
             {
                 return State().LoopGeneration != generation ||

@@ -129,8 +129,10 @@ class GameShot
     // How many pixels of the world box (centre, size) match.
     int Count(const Image& picture, Vector2 centre, Vector2 size, bool (*match)(Rgba8)) const
     {
-        const auto low = _host->MainCamera().WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
-        const auto high = _host->MainCamera().WorldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
+        const auto low =
+            _host->MainCamera().WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
+        const auto high =
+            _host->MainCamera().WorldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
         int count = 0;
         for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
             for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
@@ -149,8 +151,11 @@ class GameShot
     ITableView& Table() { return _scene->TableView(); }
     M::ITable& Model()
     {
-        return const_cast<M::ITable&>(
-            *_host->Container().Resolve<Vantrel::Modules::Match::Module::IMatchModule>()->Current().Info().Table());
+        return const_cast<M::ITable&>(*_host->Container()
+                                           .Resolve<Vantrel::Modules::Match::Module::IMatchModule>()
+                                           ->Current()
+                                           .Info()
+                                           .Table());
     }
 
   private:
@@ -193,14 +198,16 @@ TEST(ScreensScreenshot, TheGameScreenSitsOnTheSafeAreaAtEveryAspect)
         int TopInset;
         int BottomInset;
     };
-    for (const Case& c : {Case{"screen-9x16.png", {540, 960}, 0, 0}, Case{"screen-9x19.5.png", {540, 1170}, 0, 0},
-                          Case{"screen-3x4.png", {720, 960}, 0, 0}, Case{"screen-16x9.png", {960, 540}, 0, 0},
-                          Case{"screen-notch.png", {540, 1170}, 90, 64}})
+    for (const Case& c :
+         {Case{"screen-9x16.png", {540, 960}, 0, 0}, Case{"screen-9x19.5.png", {540, 1170}, 0, 0},
+          Case{"screen-3x4.png", {720, 960}, 0, 0}, Case{"screen-16x9.png", {960, 540}, 0, 0},
+          Case{"screen-notch.png", {540, 1170}, 90, 64}})
     {
         GameShot shot(c.Size, "regular_0",
                       [&c](Engine::Platform::Screen& screen)
                       {
-                          screen.SetSafeArea({0.0f, static_cast<float>(c.BottomInset), static_cast<float>(c.Size.W),
+                          screen.SetSafeArea({0.0f, static_cast<float>(c.BottomInset),
+                                              static_cast<float>(c.Size.W),
                                               static_cast<float>(c.Size.H - c.TopInset - c.BottomInset)});
                       });
         shot.WaitUntilPlaying();
@@ -213,7 +220,8 @@ TEST(ScreensScreenshot, TheGameScreenSitsOnTheSafeAreaAtEveryAspect)
                 << c.Name << " " << button << "'s icon";
         }
         // The buttons stand on the safe area, clear of the inset, and below every card.
-        const auto play = shot.Host().MainCamera().WorldToScreenPoint({0.0f, shot.WorldOf("PlayButton").y - 0.66f, 0.0f});
+        const auto play =
+            shot.Host().MainCamera().WorldToScreenPoint({0.0f, shot.WorldOf("PlayButton").y - 0.66f, 0.0f});
         EXPECT_GE(play.y, c.BottomInset - 1) << c.Name;
         EXPECT_LE(play.y, c.BottomInset + 0.3f * c.Size.H / 17.8f * 2.0f) << c.Name;
         EXPECT_TRUE(IsTable(shot.At(picture, {0.0f, shot.WorldOf("PlayButton").y + 1.2f}))) << c.Name;
@@ -269,9 +277,11 @@ TEST(ScreensScreenshot, AScoringLandingShowsItsPopupAndAFoundationLandingItsBurs
     auto& foundation = shot.Table().FoundationPiles()[0]->View();
     const Vector2 landed = foundation.Position();
     const auto yellow = [](Rgba8 p) { return p.R > 200 && p.G > 170 && p.B < 150; };
-    EXPECT_GT(shot.Count(picture, landed + Vector2{0.0f, 1.3f}, {2.0f, 1.4f}, yellow), 80) << "the popup's points";
+    EXPECT_GT(shot.Count(picture, landed + Vector2{0.0f, 1.3f}, {2.0f, 1.4f}, yellow), 80)
+        << "the popup's points";
     // The sparks round the card, in the suit's colour.
-    const auto spark = [](Rgba8 p) { return (p.R > 200 && p.G < 170) || (p.B > 200 && p.R < 190 && p.G > 150); };
+    const auto spark = [](Rgba8 p)
+    { return (p.R > 200 && p.G < 170) || (p.B > 200 && p.R < 190 && p.G > 150); };
     EXPECT_GT(shot.Count(picture, landed, {2.4f, 3.0f}, spark), 20);
 }
 
@@ -280,8 +290,11 @@ TEST(ScreensScreenshot, TheGhostCardsOfAHintFlyOverTheTableSeeThrough)
     GameShot shot({540, 960}, "regular_0");
     shot.WaitUntilPlaying();
     M::Move hint;
-    ASSERT_TRUE(shot.Host().Container().Resolve<Vantrel::Modules::Match::Module::IMatchModule>()->Current().TryGetHint(
-        hint, M::SearchStrategy::Smart));
+    ASSERT_TRUE(shot.Host()
+                    .Container()
+                    .Resolve<Vantrel::Modules::Match::Module::IMatchModule>()
+                    ->Current()
+                    .TryGetHint(hint, M::SearchStrategy::Smart));
     shot.Scene().Game().PushCommand(
         shot.Scene().Container().Resolve<ICommandFactory>()->Create<Command::HintCommand>());
     shot.Seconds(0.45);
@@ -333,8 +346,9 @@ TEST(ScreensScreenshot, EachWinFigureLinesTheCardsUpAlongItsOutline)
             onCards += std::abs(p.x) < 5.0f && p.y > -3.5f && p.y < 5.5f ? 1 : 0;
         }
         EXPECT_EQ(onCards, 52) << name << ": every card on the figure";
-        EXPECT_GT(shot.Count(picture, {0.0f, 0.8f}, {9.0f, 8.5f}, [](Rgba8 p) { return IsFace(p) || IsBack(p); }),
-                  20000)
+        EXPECT_GT(
+            shot.Count(picture, {0.0f, 0.8f}, {9.0f, 8.5f}, [](Rgba8 p) { return IsFace(p) || IsBack(p); }),
+            20000)
             << name;
     }
 }
@@ -345,14 +359,18 @@ TEST(ScreensScreenshot, TheClassicFlightLeavesTrailsBehindTheCards)
     shot.WaitUntilPlaying();
     Engine::Scene::GameObject* trailCanvas = shot.Host().Scene().Find("WinTrail");
     ASSERT_NE(trailCanvas, nullptr);
-    auto* classic = trailCanvas->GetTransform().GetChild(0).GetGameObject().GetComponent<WinAnimations::ClassicWinAnimation>();
+    auto* classic = trailCanvas->GetTransform()
+                        .GetChild(0)
+                        .GetGameObject()
+                        .GetComponent<WinAnimations::ClassicWinAnimation>();
     ASSERT_NE(classic, nullptr);
     Async::Task<> play = classic->Play(shot.Table(), {});
     shot.Seconds(2.3);
     const Image picture = shot.Shoot("win-classic-trail.png");
     // Where the first card has been: its trail, fading, over the table.
     const Vector2 from = shot.Table().FoundationPiles()[0]->View().Position();
-    const auto trail = [](Rgba8 p) { return p.B > p.G + 10 || (p.R > 120 && p.G > 120 && p.B > 110 && !IsTable(p)); };
+    const auto trail = [](Rgba8 p)
+    { return p.B > p.G + 10 || (p.R > 120 && p.G > 120 && p.B > 110 && !IsTable(p)); };
     EXPECT_GT(shot.Count(picture, from + Vector2{2.5f, -1.0f}, {3.0f, 4.0f}, trail), 300);
     EXPECT_FALSE(play.IsCompleted());
 }

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt},
         DueCase{"AConditionWait", [](World&) { Async::WaitUntil([] { return false; }).Forget(); },
                 Loop::ConditionWaitInterval},
+        DueCase{"AnInputWait", [](World&) { Async::WaitUntilInput([] { return false; }).Forget(); },
+                std::nullopt},
         DueCase{"AConditionWaitAndANearerDelay",
                 [](World&)
                 {
