@@ -9,9 +9,11 @@
 #include "Game/ITableView.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
+#include "Game/UI/GameScreen/IGameScreenController.h"
 #include "Game/UI/Hint/HintView.h"
 #include "Modules/Match/Model/MoveRecordExtensions.h"
 #include "Modules/Match/Module/IMatchModule.h"
+#include "Modules/ViewModule/IViewModule.h"
 #include "app/Scene/GameScene.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Scene/GameObject.h"
@@ -168,6 +170,12 @@ TEST_F(Screens, ThePlayChooserRestartsTheDealOrDealsANewOneAndTheBackKeyOrAnOuts
     Start();
     ASSERT_TRUE(table.PlayHint(false));
     const std::string deal = table.Match().Info().LayoutId();
+    // Showing the shown screen again ends at once and subscribes the play button no second time.
+    auto& screen = table.Scene()
+                       .Container()
+                       .Resolve<Modules::ViewModule::IViewModule>()
+                       ->Get<Game::UI::GameScreen::IGameScreenController>();
+    EXPECT_TRUE(screen.Show().IsCompleted());
 
     // Dismissed by the back key: it is the latest request, so no quit dialog.
     Press("PlayButton");
@@ -192,6 +200,7 @@ TEST_F(Screens, ThePlayChooserRestartsTheDealOrDealsANewOneAndTheBackKeyOrAnOuts
     app.Frames(20);
     Press("Restart");
     WaitForAnotherMatch(match);
+    EXPECT_FALSE(ChooserOpen()) << "one chooser for one press";
     EXPECT_NE(MatchId(), match);
     EXPECT_EQ(table.Match().Info().LayoutId(), deal) << "the same deal again";
     EXPECT_EQ(Moves(), 0);
