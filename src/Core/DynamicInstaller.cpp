@@ -5,6 +5,7 @@
 #include "Core/DevTools/DevToolsInstaller.h"
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
+#include "Modules/Crash/CrashModuleInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
 #include "Modules/Reporting/ReportingModuleInstaller.h"
 #include "Modules/Storage/StorageModuleInstaller.h"
@@ -19,15 +20,18 @@ namespace
 {
 // The modules in install order. A module that is not built yet keeps its place as a comment.
 constexpr std::array ModuleInstalls{
-    &CoreInstaller::Install<>, &Logger::ULoggerInstaller::Install<>, &DevTools::DevToolsInstaller::Install<>,
+    &CoreInstaller::Install<>,
+    &Logger::ULoggerInstaller::Install<>,
+    &DevTools::DevToolsInstaller::Install<>,
     // AudioModuleInstaller
     // VibrationModuleInstaller
     &Modules::Reporting::ReportingModuleInstaller::Install<>,
     &Modules::Match::MatchModuleInstaller::Install<>,
     // SettingsModuleInstaller
-    &Modules::Storage::StorageModuleInstaller::Install<>, &Modules::Timer::TimerModuleInstaller::Install<>,
+    &Modules::Storage::StorageModuleInstaller::Install<>,
+    &Modules::Timer::TimerModuleInstaller::Install<>,
     &Modules::ViewModule::ViewModuleInstaller::Install<>,
-    // CrashModuleInstaller
+    &Modules::Crash::CrashModuleInstaller::Install<>,
 };
 } // namespace
 

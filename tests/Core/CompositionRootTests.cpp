@@ -13,6 +13,7 @@
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULoggerInitializer.h"
 #include "Core/Model/IModelRegistry.h"
+#include "Modules/Reporting/Interactor/InitializeInteractor.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/ITimerModule.h"
 #include "Modules/ViewModule/IControllerRegistry.h"
@@ -188,6 +189,8 @@ TEST_F(CompositionRootTests, TheSignalBusIsLateDisposedAfterEveryOtherLateDispos
 
 TEST_F(CompositionRootTests, DynamicInstallerOffersTheFrameworkServicesFromTheRoot)
 {
+    // The crash module routes its pause listeners to the published root.
+    ApplicationInstaller::PublishRootContainer(_root);
     Vantrel::Core::DynamicInstaller::Install(_root);
 
     auto registry = _root.Resolve<Vantrel::Core::Model::IModelRegistry>();
@@ -206,6 +209,8 @@ TEST_F(CompositionRootTests, DynamicInstallerOffersTheFrameworkServicesFromTheRo
 
 TEST_F(CompositionRootTests, DynamicInstallerFixesTheStartUpOrder)
 {
+    // The crash module routes its pause listeners to the published root.
+    ApplicationInstaller::PublishRootContainer(_root);
     Vantrel::Core::DynamicInstaller::Install(_root);
 
     using Vantrel::Core::DI::SignalBusWrapper;
@@ -220,6 +225,8 @@ TEST_F(CompositionRootTests, DynamicInstallerFixesTheStartUpOrder)
         {typeid(NativeLogTarget), Di::LifetimePass::Initialize, -1001},
         {typeid(ULoggerInitializer), Di::LifetimePass::Initialize, -1000},
         {typeid(Vantrel::Core::DevSwitch), Di::LifetimePass::Initialize, -999},
+        {typeid(Vantrel::Modules::Reporting::Interactor::InitializeInteractor), Di::LifetimePass::Initialize,
+         -998},
         // The native log target restores the engine's handler with the others at 0, before the bus.
         {typeid(NativeLogTarget), Di::LifetimePass::LateDispose, 0},
         {typeid(SignalBusWrapper), Di::LifetimePass::LateDispose, -999},
