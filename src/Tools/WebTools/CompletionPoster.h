@@ -17,7 +17,8 @@ struct CompletionPoster
     static CompletionPoster ToCurrentScheduler()
     {
         Async::FrameScheduler* scheduler = &Async::FrameScheduler::Current();
-        return CompletionPoster{[scheduler](std::function<void()> work) { scheduler->Post(std::move(work)); }};
+        return CompletionPoster{[scheduler](std::function<void()> work)
+                                { scheduler->Post(std::move(work)); }};
     }
 };
 

@@ -66,11 +66,13 @@ TEST(RollingLogTest, FilesRollAfterFiveHundredAndOneLinesAndFourAreKeptInTheText
 TEST(RollingLogTest, ALineHasItsLocalTimeAndTabsForItsLineBreaks)
 {
     RollingLogFolder folder;
-    auto clock = std::make_shared<Engine::Core::ManualWallClock>(Reporting::TestNow(), std::chrono::hours{-9});
+    auto clock =
+        std::make_shared<Engine::Core::ManualWallClock>(Reporting::TestNow(), std::chrono::hours{-9});
     auto log = folder.Make(clock);
     log->SetLogTracking(true);
     log->Write(Core::Logger::LogMessage(Reporting::TestNow(), Core::Logger::LogLevel::Error, "Test",
-                                        "[Error][Test] failed\r\nsecond", "frame one\nframe two\nframe three\n"));
+                                        "[Error][Test] failed\r\nsecond",
+                                        "frame one\nframe two\nframe three\n"));
     log->Write(Line("ends with a tab\t"));
     log->Write(Line("bad \xff byte"));
     EXPECT_THAT(ReadLines(folder.Path() / "tavik_1.log"),

@@ -33,8 +33,9 @@ TEST(RollingLogThreadTest, EightThreadsWritingAtOnceNeverMixTheirLines)
         writer.join();
     }
     // 2400 lines: files 1 to 5, of which 2 to 5 remain; every one of their lines is whole.
-    const std::regex whole(R"(\[14:07\]writer [0-7] line [0-9]+ with a text long enough to need more than one )"
-                           R"(write of the buffer\t)");
+    const std::regex whole(
+        R"(\[14:07\]writer [0-7] line [0-9]+ with a text long enough to need more than one )"
+        R"(write of the buffer\t)");
     std::size_t lines = 0;
     for (const std::string& name : LogFiles(folder.Path()))
     {

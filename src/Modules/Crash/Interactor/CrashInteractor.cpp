@@ -14,9 +14,10 @@ CrashInteractor::CrashInteractor(std::shared_ptr<Core::Logger::IULogger> logger,
                                  std::shared_ptr<const Engine::Platform::DeviceInfo> device,
                                  std::shared_ptr<const Engine::Platform::Screen> screen,
                                  std::shared_ptr<const Engine::Core::Time> time)
-    : _logger(std::move(logger)), _rollingLog(std::move(rollingLog)), _storageModule(std::move(storageModule)),
-      _reportingModule(std::move(reportingModule)), _application(std::move(application)), _device(std::move(device)),
-      _screen(std::move(screen)), _time(std::move(time))
+    : _logger(std::move(logger)), _rollingLog(std::move(rollingLog)),
+      _storageModule(std::move(storageModule)), _reportingModule(std::move(reportingModule)),
+      _application(std::move(application)), _device(std::move(device)), _screen(std::move(screen)),
+      _time(std::move(time))
 {
 }
 
@@ -46,7 +47,8 @@ void CrashInteractor::Initialize()
 
 std::optional<Model::CrashEvent> CrashInteractor::TryGetReportableCrash()
 {
-    const Model::ApplicationInfo current = Model::SnapshotFactory::CreateApplicationInfo(*_device, *_screen, *_application);
+    const Model::ApplicationInfo current =
+        Model::SnapshotFactory::CreateApplicationInfo(*_device, *_screen, *_application);
     Model::CrashEvent stored;
     if (!_storageModule->TryGet(std::string(CrashEventKey), stored))
     {
@@ -75,9 +77,9 @@ void CrashInteractor::SaveCrashEvent()
     Model::CrashEvent crash;
     crash.AppId = std::string(AppId);
     crash.Application = Model::SnapshotFactory::CreateApplicationInfo(*_device, *_screen, *_application);
-    crash.Game = Model::GameInfo{info.UserId(), info.SessionId(), std::nullopt,
-                                 Model::SnapshotFactory::CreateRuntimeInfo(*_device, *_application, *_time,
-                                                                           _isLowMemoryCaution)};
+    crash.Game = Model::GameInfo{
+        info.UserId(), info.SessionId(), std::nullopt,
+        Model::SnapshotFactory::CreateRuntimeInfo(*_device, *_application, *_time, _isLowMemoryCaution)};
     _storageModule->Set(std::string(CrashEventKey), crash);
     _storageModule->Flush();
 }

@@ -32,7 +32,9 @@
 namespace Vantrel::Modules::Crash::Interactor
 {
 
-class CrashInteractor final : public Di::IInitializable, public Lifetime::IDisposable, public Core::IAppPauseListener
+class CrashInteractor final : public Di::IInitializable,
+                              public Lifetime::IDisposable,
+                              public Core::IAppPauseListener
 {
   public:
     static constexpr std::string_view CrashEventKey = "crash_event";
@@ -40,9 +42,9 @@ class CrashInteractor final : public Di::IInitializable, public Lifetime::IDispo
     static constexpr int LogLinesToReport = 200;
 
     using Dependencies =
-        Di::Inject<Core::Logger::IULogger, IRollingLog, Storage::IStorageModule, Reporting::Module::IReportingModule,
-                   Engine::Platform::Application, Engine::Platform::DeviceInfo, Engine::Platform::Screen,
-                   Engine::Core::Time>;
+        Di::Inject<Core::Logger::IULogger, IRollingLog, Storage::IStorageModule,
+                   Reporting::Module::IReportingModule, Engine::Platform::Application,
+                   Engine::Platform::DeviceInfo, Engine::Platform::Screen, Engine::Core::Time>;
 
     CrashInteractor(std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<IRollingLog> rollingLog,
                     std::shared_ptr<Storage::IStorageModule> storageModule,

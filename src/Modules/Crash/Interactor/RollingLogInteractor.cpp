@@ -22,13 +22,14 @@ std::vector<std::filesystem::path> ListLogFiles(const std::filesystem::path& fol
     for (const auto& entry : std::filesystem::directory_iterator(folder))
     {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.rfind(RollingLogInteractor::FileNamePrefix, 0) == 0 && name.size() >= 4 &&
-            name.compare(name.size() - 4, 4, ".log") == 0)
+        if (entry.is_regular_file() && name.rfind(RollingLogInteractor::FileNamePrefix, 0) == 0 &&
+            name.size() >= 4 && name.compare(name.size() - 4, 4, ".log") == 0)
         {
             files.push_back(entry.path());
         }
     }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.string() < b.string(); });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.string() < b.string(); });
     return files;
 }
 
@@ -44,8 +45,8 @@ void Delete(const std::filesystem::path& file)
 
 std::size_t CodePoints(const std::string& text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 } // namespace
 
@@ -78,7 +79,8 @@ void RollingLogInteractor::Dispose()
     _closed = true;
 }
 
-std::string RollingLogInteractor::FormatLine(std::chrono::system_clock::time_point localTime, std::string_view text)
+std::string RollingLogInteractor::FormatLine(std::chrono::system_clock::time_point localTime,
+                                             std::string_view text)
 {
     using namespace std::chrono;
     const auto sinceMidnight = localTime - floor<days>(localTime);

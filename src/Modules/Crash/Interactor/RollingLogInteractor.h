@@ -52,13 +52,16 @@ class RollingLogInteractor final : public Core::Logger::BaseTarget,
     static constexpr const char* FileNamePrefix = "tavik";
 
     // The files go into the folder of the preferences file (the data folder).
-    using Dependencies = Di::Inject<Core::Logger::IULogger, Engine::Storage::PlayerPrefs, Engine::Core::IWallClock>;
+    using Dependencies =
+        Di::Inject<Core::Logger::IULogger, Engine::Storage::PlayerPrefs, Engine::Core::IWallClock>;
 
     RollingLogInteractor(std::shared_ptr<Core::Logger::IULogger> logger,
                          std::shared_ptr<const Engine::Storage::PlayerPrefs> prefs,
-                         std::shared_ptr<const Engine::Core::IWallClock> wallClock, Core::Logger::LogLevel minLevel);
+                         std::shared_ptr<const Engine::Core::IWallClock> wallClock,
+                         Core::Logger::LogLevel minLevel);
     RollingLogInteractor(std::shared_ptr<Core::Logger::IULogger> logger, std::filesystem::path folder,
-                         std::shared_ptr<const Engine::Core::IWallClock> wallClock, Core::Logger::LogLevel minLevel);
+                         std::shared_ptr<const Engine::Core::IWallClock> wallClock,
+                         Core::Logger::LogLevel minLevel);
     ~RollingLogInteractor() override;
 
     std::string GetLogs(int amountOfLines) override;

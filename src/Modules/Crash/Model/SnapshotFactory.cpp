@@ -35,8 +35,8 @@ ApplicationInfo SnapshotFactory::CreateApplicationInfo(const Engine::Platform::D
                                                        const Engine::Platform::Application& application)
 {
     ApplicationInfo info;
-    info.System = SystemInfo{device.ProcessorCount,  device.ProcessorType,   device.DeviceModel,
-                             device.DeviceName,      device.OperatingSystem, device.DeviceType};
+    info.System = SystemInfo{device.ProcessorCount, device.ProcessorType,   device.DeviceModel,
+                             device.DeviceName,     device.OperatingSystem, device.DeviceType};
     info.Screen = ScreenInfo{Engine::Platform::NameOf(screen.Orientation()), screen.Dpi(),
                              std::to_string(screen.Width()) + "x" + std::to_string(screen.Height())};
     const auto& graphics = device.Graphics;
