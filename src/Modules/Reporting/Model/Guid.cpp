@@ -31,12 +31,14 @@ int HexValue(char c) noexcept
 
 Guid Guid::NewGuid()
 {
-    thread_local std::mt19937_64 random{std::random_device{}()};
+    // Straight from the system's source each time: a few GUIDs a run, and no generator state that a copy of
+    // the process would share.
+    std::random_device random;
     Guid guid;
-    for (std::size_t i = 0; i < guid.Bytes.size(); i += 8)
+    for (std::size_t i = 0; i < guid.Bytes.size(); i += 4)
     {
-        const std::uint64_t value = random();
-        for (std::size_t b = 0; b < 8; ++b)
+        const std::uint32_t value = random();
+        for (std::size_t b = 0; b < 4; ++b)
         {
             guid.Bytes[i + b] = static_cast<std::uint8_t>(value >> (8 * b));
         }
