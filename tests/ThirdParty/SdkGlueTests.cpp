@@ -61,8 +61,9 @@ TEST(AnalyticsGlueTest, EventsSentWhileTheServiceStartsGoOutInOrderOnceItHas)
     EXPECT_TRUE(analytics.Sdk->LoggedEvents().empty());
     analytics.FinishStart();
     analytics.Sender->Send(BI::Analytics::ReturnedAfter24Hours());
-    EXPECT_THAT(Names(analytics.Sdk->LoggedEvents()),
-                ElementsAre("user_returned_after_24h", "first_session_10_matches", "user_returned_after_24h"));
+    EXPECT_THAT(
+        Names(analytics.Sdk->LoggedEvents()),
+        ElementsAre("user_returned_after_24h", "first_session_10_matches", "user_returned_after_24h"));
     EXPECT_TRUE(analytics.Sdk->IsAppInitialized());
     EXPECT_TRUE(analytics.Sdk->IsCollectionEnabled());
     EXPECT_EQ(analytics.Initializer->GetStatus(), AnalyticsPlatform::Status::Initialized);
@@ -120,9 +121,9 @@ TEST_F(AttributionGlueTest, AnEventBeforeTheStartIsTrackedAtTheStartAndOneAfterA
     AttributionAnalytics::AttributionInitializer initializer(Log, Checker, Tracker);
     initializer.Initialize();
     Tracker->SendEvent(BI::Attribution::Played10MatchesDuringFirstSession());
-    EXPECT_THAT(Sdk->TrackedTokens(), ElementsAre(BI::Attribution::GetEventToken("user_returned_after_24h"),
-                                                  BI::Attribution::GetEventToken(
-                                                      "user_played_10_matches_during_first_session")));
+    EXPECT_THAT(Sdk->TrackedTokens(),
+                ElementsAre(BI::Attribution::GetEventToken("user_returned_after_24h"),
+                            BI::Attribution::GetEventToken("user_played_10_matches_during_first_session")));
     const auto config = Sdk->StartedConfig();
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->AppToken, std::string(BuildSettings::AttributionAppToken));
@@ -131,8 +132,9 @@ TEST_F(AttributionGlueTest, AnEventBeforeTheStartIsTrackedAtTheStartAndOneAfterA
     Loop.Step(0.0);
 
     Sdk->OpenDeferredDeeplink("tavik://deal/7");
-    EXPECT_THAT(Log->At(LogLevel::Warning),
-                ElementsAre("DeferredDeeplinkActivated() Implement behaviour to support it. URL: tavik://deal/7"));
+    EXPECT_THAT(
+        Log->At(LogLevel::Warning),
+        ElementsAre("DeferredDeeplinkActivated() Implement behaviour to support it. URL: tavik://deal/7"));
     for (const auto& [level, line] : Log->Lines)
     {
         EXPECT_EQ(line.find(config->AppToken), std::string::npos) << line;
@@ -146,7 +148,8 @@ TEST_F(AttributionGlueTest, TrackingAuthorizationIsNotAskedOnAndroid)
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.GetResult(), AttributionAnalytics::ATTrackingStatus::NotDetermined);
     EXPECT_EQ(Checker->ATTrackingResult().Value(), AttributionAnalytics::ATTrackingStatus::NotDetermined);
-    EXPECT_EQ(AttributionAnalytics::AppleATTChecker::FromAnswer(3), AttributionAnalytics::ATTrackingStatus::Authorized);
+    EXPECT_EQ(AttributionAnalytics::AppleATTChecker::FromAnswer(3),
+              AttributionAnalytics::ATTrackingStatus::Authorized);
     EXPECT_EQ(AttributionAnalytics::AppleATTChecker::FromAnswer(7),
               AttributionAnalytics::ATTrackingStatus::NotDetermined);
 }

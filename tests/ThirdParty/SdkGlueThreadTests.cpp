@@ -24,14 +24,16 @@ TEST(AnalyticsGlueThreadTest, EventsSentWhileTheWorkerFinishesTheStartAreNeither
         constexpr int Events = 40;
         for (int i = 0; i < Events; ++i)
         {
-            sender->Send(Modules::Reporting::Model::Event::Base::AnalyticsEvent("event " + std::to_string(i), {}));
+            sender->Send(
+                Modules::Reporting::Model::Event::Base::AnalyticsEvent("event " + std::to_string(i), {}));
         }
         sdk->FinishCheck();
         const auto logged = sdk->LoggedEvents();
         ASSERT_EQ(logged.size(), static_cast<std::size_t>(Events)) << "round " << round;
         for (int i = 0; i < Events; ++i)
         {
-            ASSERT_EQ(logged[static_cast<std::size_t>(i)].Name, "event " + std::to_string(i)) << "round " << round;
+            ASSERT_EQ(logged[static_cast<std::size_t>(i)].Name, "event " + std::to_string(i))
+                << "round " << round;
         }
     }
 }

@@ -39,7 +39,8 @@ class CrashSnapshotTest : public testing::Test
                     Tools::WebTools::CompletionPoster{_posts->Poster()}));
             root.Bind<Modules::Reporting::Service::ReportingServerAddresses>().FromInstance(
                 std::make_shared<Modules::Reporting::Service::ReportingServerAddresses>(
-                    Modules::Reporting::Service::ReportingServerAddresses{Server.BaseUrl(), Server.BaseUrl()}));
+                    Modules::Reporting::Service::ReportingServerAddresses{Server.BaseUrl(),
+                                                                          Server.BaseUrl()}));
         };
         Engine::Backends::Headless::HeadlessBackend& backend = _backends.emplace_back();
         backend.SetClock(&_clock);
@@ -48,8 +49,9 @@ class CrashSnapshotTest : public testing::Test
 
     // Runs a session in a child process: `script` plays it, then the process ends at once as a fatal error,
     // with nothing of the orderly end.
-    void CrashedSession(const std::function<void(App::GameHost&, Engine::Backends::Headless::HeadlessBackend&)>& script,
-                        const std::string& version = "2.0.0")
+    void CrashedSession(
+        const std::function<void(App::GameHost&, Engine::Backends::Headless::HeadlessBackend&)>& script,
+        const std::string& version = "2.0.0")
     {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -107,7 +109,8 @@ class CrashSnapshotTest : public testing::Test
     TestSupport::ReportingServer Server;
     ScratchFolder _data;
     Engine::Core::ManualClock _clock;
-    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} + std::chrono::hours{500000}};
+    Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
+                                             std::chrono::hours{500000}};
     std::deque<Engine::Backends::Headless::HeadlessBackend> _backends;
     std::unique_ptr<TestSupport::PostCounter> _posts;
 };
@@ -158,14 +161,17 @@ TEST_F(CrashSnapshotTest, ACrashInTheForegroundIsReportedOnceAtTheNextLaunchWith
         ASSERT_EQ(reports.size(), 1u);
         const auto& game = reports[0]["Game"];
         EXPECT_EQ(game["Sid"], crashed["Game"]["Sid"]);
-        EXPECT_NE(game["Sid"], host->Container().Resolve<Modules::Reporting::Module::IReportingModule>()->Info().SessionId());
+        EXPECT_NE(
+            game["Sid"],
+            host->Container().Resolve<Modules::Reporting::Module::IReportingModule>()->Info().SessionId());
         const std::string logs = game["Logs"];
         EXPECT_EQ(std::count(logs.begin(), logs.end(), '\n'), 199);
         EXPECT_NE(logs.find("[Native] line 300 before the crash\t\n"), std::string::npos);
         EXPECT_EQ(logs.find("[Native] line 101 before the crash\t"), std::string::npos);
         EXPECT_NE(logs.find("[Native] line 102 before the crash\t"), std::string::npos);
         const nlohmann::json fresh = StoredSnapshot();
-        EXPECT_NE(fresh["Game"]["Sid"], crashed["Game"]["Sid"]) << "the fresh snapshot replaced the reported one";
+        EXPECT_NE(fresh["Game"]["Sid"], crashed["Game"]["Sid"])
+            << "the fresh snapshot replaced the reported one";
         _posts->Wait();
         host->Step(0.0);
     }

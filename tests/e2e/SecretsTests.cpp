@@ -83,7 +83,8 @@ TEST(SecretsTest, NoTokenPasswordOrDeviceIdReachesALogAFileOrTheServer)
     TestSupport::ReportingServer server;
     ScratchFolder data;
     Engine::Core::ManualClock clock;
-    Engine::Core::ManualWallClock wallClock{std::chrono::system_clock::time_point{} + std::chrono::hours{500000}};
+    Engine::Core::ManualWallClock wallClock{std::chrono::system_clock::time_point{} +
+                                            std::chrono::hours{500000}};
     Engine::Backends::Headless::HeadlessBackend backend;
     backend.SetClock(&clock);
     auto lines = std::make_shared<EveryLine>();
@@ -102,7 +103,8 @@ TEST(SecretsTest, NoTokenPasswordOrDeviceIdReachesALogAFileOrTheServer)
         posts = std::make_unique<TestSupport::PostCounter>(Async::FrameScheduler::Current());
         root.Bind<Core::Logger::ILogTarget>().FromInstance(lines);
         root.Bind<Tools::WebTools::CompletionPoster>().FromInstance(
-            std::make_shared<Tools::WebTools::CompletionPoster>(Tools::WebTools::CompletionPoster{posts->Poster()}));
+            std::make_shared<Tools::WebTools::CompletionPoster>(
+                Tools::WebTools::CompletionPoster{posts->Poster()}));
         root.Bind<Modules::Reporting::Service::ReportingServerAddresses>().FromInstance(
             std::make_shared<Modules::Reporting::Service::ReportingServerAddresses>(
                 Modules::Reporting::Service::ReportingServerAddresses{server.BaseUrl(), server.BaseUrl()}));
@@ -118,7 +120,7 @@ TEST(SecretsTest, NoTokenPasswordOrDeviceIdReachesALogAFileOrTheServer)
         // A request with a bearer token that first fails, so that its failure lines are written too.
         auto client = std::make_shared<Tools::WebTools::CurlHttpClient>(posts->Poster());
         Tools::WebTools::HttpProxy proxy(client, std::make_shared<Engine::Platform::Application>(
-                                                Engine::Platform::Application::Settings{}));
+                                                     Engine::Platform::Application::Settings{}));
         server.SetMode("500", 1);
         bool sent = false;
         [](Async::Task<> request, bool* done) -> Async::Task<>
@@ -126,7 +128,7 @@ TEST(SecretsTest, NoTokenPasswordOrDeviceIdReachesALogAFileOrTheServer)
             co_await request;
             *done = true;
         }(proxy.PostAsync(server.BaseUrl() + "private", std::string("payload ") + password, bearer), &sent)
-            .Forget();
+                                                     .Forget();
         posts->Wait();
         host.Step(0.0);
         host.Step(3.0);

@@ -80,16 +80,13 @@ std::optional<Guid> Guid::Parse(std::string_view text)
 std::string Guid::ToString() const
 {
     static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
+    std::string text(36, '-');
+    std::size_t at = 0;
     for (std::size_t i = 0; i < Bytes.size(); ++i)
     {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-        {
-            text += '-';
-        }
-        text += Digits[Bytes[i] >> 4];
-        text += Digits[Bytes[i] & 0x0F];
+        at += IsDashAt(at) ? 1 : 0;
+        text[at++] = Digits[Bytes[i] >> 4];
+        text[at++] = Digits[Bytes[i] & 0x0F];
     }
     return text;
 }
