@@ -40,7 +40,8 @@ class EventRoot
     EventRoot()
     {
         Core::ApplicationInstaller::PublishRootContainer(_root);
-        _root.Bind<Modules::Storage::IStorageModule>().FromInstance(std::make_shared<TestSupport::MemoryStorageModule>());
+        _root.Bind<Modules::Storage::IStorageModule>().FromInstance(
+            std::make_shared<TestSupport::MemoryStorageModule>());
         _match->Match.InfoValues.MatchIdValue = Guid::NewGuid().ToString();
         _match->Match.InfoValues.LayoutIdValue = "regular_412";
         _match->Match.InfoValues.RawLayoutIdValue = "regular_412_seed_9931";
@@ -51,7 +52,8 @@ class EventRoot
 
   private:
     Di::DiContainer _root;
-    std::shared_ptr<Tests::Reporting::FakeMatchModule> _match = std::make_shared<Tests::Reporting::FakeMatchModule>();
+    std::shared_ptr<Tests::Reporting::FakeMatchModule> _match =
+        std::make_shared<Tests::Reporting::FakeMatchModule>();
 };
 
 Records BuildBatch(const Guid& session, const std::string& user)
@@ -61,7 +63,8 @@ Records BuildBatch(const Guid& session, const std::string& user)
     for (int i = 0; i < BatchSize; ++i)
     {
         BIEvent event = BIEvent::Create<MatchBIEvent>().Provide("undo_click");
-        records.push_back(MpExternalEventRequestData{"tavik", session, user, event.EventName(), event.TakeEntries()});
+        records.push_back(
+            MpExternalEventRequestData{"tavik", session, user, event.EventName(), event.TakeEntries()});
     }
     return records;
 }
@@ -94,7 +97,8 @@ void BM_BuildAndEncodeBatch(benchmark::State& state)
     const long long before = AllocationCounter::Count();
     for (auto _ : state)
     {
-        const std::vector<std::uint8_t> body = ThirdParty::WebTools::Lz4Envelope::Wrap(Encode(BuildBatch(session, user)));
+        const std::vector<std::uint8_t> body =
+            ThirdParty::WebTools::Lz4Envelope::Wrap(Encode(BuildBatch(session, user)));
         bytes = body.size();
         benchmark::DoNotOptimize(body.data());
     }
@@ -175,7 +179,10 @@ class HangingServer
         _port = ntohs(address.sin_port);
     }
     ~HangingServer() { ::close(_socket); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/api/reporting/reportExternalMany"; }
+    std::string Url() const
+    {
+        return "http://127.0.0.1:" + std::to_string(_port) + "/api/reporting/reportExternalMany";
+    }
 
   private:
     int _socket;
@@ -188,7 +195,8 @@ void RunFrames(benchmark::State& state, bool batchInFlight)
     Engine::Core::ManualClock clock;
     Engine::Core::Loop loop(scene, &clock);
     auto client = std::make_shared<Tools::WebTools::CurlHttpClient>();
-    auto application = std::make_shared<Engine::Platform::Application>(Engine::Platform::Application::Settings{});
+    auto application =
+        std::make_shared<Engine::Platform::Application>(Engine::Platform::Application::Settings{});
     ThirdParty::WebTools::HttpProxyMessagePack proxy(client, application);
     HangingServer server;
     EventRoot root;

@@ -3,6 +3,7 @@
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULogger.h"
 #include "Modules/Reporting/Model/Event/Base/DefaultBIEvent.h"
+#include "Modules/Reporting/Module/IReportingModule.h"
 #include "Modules/Reporting/Service/ReportingServerAddresses.h"
 #include "Modules/Reporting/support/ReportingRoot.h"
 #include "ThirdParty/AnalyticsPlatform/IAnalyticsEventSender.h"
