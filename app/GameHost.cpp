@@ -1,9 +1,11 @@
 #include "app/GameHost.h"
 
+#include "Assets/Scripts/Game/Utils/NativePopup/AndroidNativeDialog.h"
 #include "Core/ApplicationEvents.h"
 #include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
 #include "Core/DynamicInstaller.h"
+#include "Core/Logger/NativeLogLevel.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
 #include "Core/ThirdPartyInstaller.h"
@@ -38,8 +40,12 @@ GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
       _application(options.Application),
       _device(options.Device ? *options.Device : Engine::Platform::DeviceInfo::ReadThisMachine()),
       _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
-      _loop(_scene, options.Clock, _wallClock), _events(_scene, _input), _tweenBinding(_scene, _tweens)
+      _loop(_scene, options.Clock, _wallClock), _haptics(options.Haptics),
+      _javaBridge(_application, _scene, _loop.Scheduler(), _engineLog), _events(_scene, _input),
+      _tweenBinding(_scene, _tweens)
 {
+    Engine::Platform::DialogPopupPlugin::Define(_javaBridge, options.Dialogs != nullptr ? *options.Dialogs
+                                                                                        : _scriptedDialogs);
     _backend.Attach({
         .Input = &_input,
         .Application = &_application,
@@ -127,7 +133,12 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Application = &_application,
                                                   .Device = &_device,
                                                   .Screen = &_screen,
+                                                  .Scene = &_scene,
+                                                  .Audio = &_backend.AudioDevice(),
+                                                  .Haptics = &_haptics,
                                               });
+    _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
+        std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
     Vantrel::Core::DynamicInstaller::Install(_container);
     Vantrel::Core::ThirdPartyInstaller::Install(_container);
     if (options.ExtraBindings)
@@ -141,6 +152,7 @@ void GameHost::Start(const GameHostOptions& options)
     _lateTickable = _loop.AddLateTickable([this] { _container.LateTick(); });
     _initialized = true;
     _container.Initialize();
+    _prefs.SaveOnPauseAndQuit(_application);
 
     std::shared_ptr<Vantrel::Core::Logger::IULogger> logger =
         Vantrel::Core::Logger::ULoggerFactory::Create("UnobservedError");
@@ -169,6 +181,7 @@ void GameHost::Shutdown()
         return;
     }
     _running = false;
+    _application.Quit();
     _tickable.Dispose();
     _lateTickable.Dispose();
     _raycasterRegistration.Dispose();
@@ -193,6 +206,7 @@ void GameHost::Shutdown()
 
     Async::SetUnobservedErrorHandler(std::move(_previousErrorHandler));
     Extensions::BackButtonUtility::Reset();
+    Vantrel::Assets::Scripts::Game::Utils::NativePopup::AndroidNativeDialog::Reset();
     Extensions::InputHelper::SetInputState(_previousInput);
     // The targets belong to this run's container; none may outlive the engine log they write to.
     Vantrel::Core::Logger::ULogger::Reset();

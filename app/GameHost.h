@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Logger/LogLevel.h"
 #include "engine/Animation/AnimationDriver.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/IBackend.h"
@@ -9,6 +10,9 @@
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/DeviceInfo.h"
+#include "engine/Platform/DialogPopupPlugin.h"
+#include "engine/Platform/Haptics.h"
+#include "engine/Platform/JavaBridge.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
@@ -34,7 +38,8 @@
 // Start (the constructor): the backend is attached (it sets the screen's size and feeds the input
 // state and the application), the frame loop gets its steps (the backend's event pump, the
 // pointer event system with the main camera's world raycaster, the tween driver, the animation
-// driver, and the scene renderer when the backend draws), the input helpers get the input state,
+// driver, and the scene renderer when the backend draws), the Java bridge gets the dialog plug-in
+// (shown by the options' presenter or answered by the host's script), the input helpers get the input state,
 // the installers run (ApplicationInstaller first, then
 // DynamicInstaller and ThirdPartyInstaller, then the caller's extra bindings), the scene injects its
 // components from the root, ApplicationEvents goes on its scene object, the root's tickables join the loop,
@@ -47,10 +52,10 @@
 // process-wide helpers are put back as they were. Members are declared so that everything outlives
 // what refers to it.
 //
-// The preferences are read from the data folder at start; nothing is written unless a service
-// saves. Nothing of the start or the end runs inside a frame. One host at a time per process: the
-// root container, the logger's targets and the input helpers are process-wide. The backend must
-// outlive the host.
+// The preferences are read from the data folder at start and saved when the application pauses,
+// when it quits (the end quits it) and when a service saves. Nothing of the start or the end runs
+// inside a frame. One host at a time per process: the root container, the logger's targets and the
+// input helpers are process-wide. The backend must outlive the host.
 
 namespace App
 {
@@ -65,6 +70,13 @@ struct GameHostOptions
     Engine::Platform::Application::Settings Application;
     // What the reports say about the machine; read from this machine when not given.
     std::optional<Engine::Platform::DeviceInfo> Device;
+    // Whether the device can vibrate.
+    Engine::Platform::Haptics::Settings Haptics;
+    // Shows the native dialogs (a message box over the window); null: the host's own scripted
+    // dialogs (GameHost::Dialogs), answered by the test. Must outlive the host.
+    Engine::Platform::IDialogPresenter* Dialogs = nullptr;
+    // The least level the logger writes to the console (the native log); the other targets keep their own.
+    Vantrel::Core::Logger::LogLevel ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Info;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };
@@ -104,6 +116,10 @@ class GameHost
     Engine::Diagnostics::EngineLog& EngineLog() noexcept { return _engineLog; }
     Engine::Storage::PlayerPrefs& Prefs() noexcept { return _prefs; }
     Engine::Input::InputState& Input() noexcept { return _input; }
+    Engine::Platform::Haptics& Haptics() noexcept { return _haptics; }
+    Engine::Platform::JavaBridge& JavaBridge() noexcept { return _javaBridge; }
+    // The dialogs' script when the options named no presenter.
+    Engine::Platform::ScriptedDialogs& Dialogs() noexcept { return _scriptedDialogs; }
 
   private:
     void BuildEventSystem();
@@ -126,6 +142,10 @@ class GameHost
     Engine::Scene::Scene _scene;
     std::unique_ptr<Engine::Rendering::SceneRenderer> _renderer;
     Engine::Core::Loop _loop;
+    Engine::Platform::Haptics _haptics;
+    // Its answers reach the scene through the loop's posted work.
+    Engine::Platform::JavaBridge _javaBridge;
+    Engine::Platform::ScriptedDialogs _scriptedDialogs;
     Engine::Events::EventSystem _events;
     Engine::Tween::TweenSceneBinding _tweenBinding;
     Di::DiContainer _container;

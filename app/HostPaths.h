@@ -11,7 +11,9 @@
 // running program (the programs sit in ${build}/app, so ${build}/assets/Resources).
 //
 // The data folder (preferences, later the log files) is the one named on the command line, else
-// $XDG_DATA_HOME/tavik, else ~/.local/share/tavik.
+// $XDG_DATA_HOME/tavik, else ~/.local/share/tavik, the home being $HOME or, without it, the user's
+// entry in the password database (never the current folder); FindDataFolder throws
+// std::runtime_error when there is no home at all.
 
 namespace App
 {

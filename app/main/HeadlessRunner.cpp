@@ -2,18 +2,21 @@
 // starts through the match module and the match engine's Smart hint plays it, one move a frame of
 // 1/60 s, until the deal is won or no hint is left.
 //
-//   tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR]
+//   tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR] [--log-level LEVEL]
 //
 //   --deal       the deal to play ("debug_0", "easy_3", "regular_42"); else the module's own choice
 //   --frames     at most N frames (default 10000)
 //   --resources  the resource folder (else $TAVIK_RESOURCES, else the build's assets/Resources)
 //   --data       the data folder with the preferences (else $XDG_DATA_HOME/tavik)
+//   --log-level  the least level of the log lines written to the error output: trace, debug, info
+//                (the default), warning, error or fatal
 //
 // Prints each move's result, then the final table, the moves, the score and the match time (the
 // match clock counts whole seconds; every move resumes it).
 // Exit status: 0 won; 1 not won (no hint left, or the frames ran out first); 2 a bad option;
 // 3 the application or the match could not start.
 
+#include "Core/Logger/NativeLogLevel.h"
 #include "Game/Helpers/MoveResultHelper.h"
 #include "Game/Helpers/TableNotation.h"
 #include "Modules/Match/Model/EndGameReason.h"
@@ -41,7 +44,8 @@ constexpr int ExitBadOption = 2;
 constexpr int ExitCannotStart = 3;
 
 constexpr const char* Usage =
-    "usage: tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR]\n";
+    "usage: tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR] [--log-level LEVEL]\n"
+    "  LEVEL: trace, debug, info (the default), warning, error or fatal\n";
 
 struct Options
 {
@@ -49,6 +53,7 @@ struct Options
     int Frames = 10000;
     std::optional<std::filesystem::path> Resources;
     std::optional<std::filesystem::path> Data;
+    Vantrel::Core::Logger::LogLevel LogLevel = Vantrel::Core::Logger::LogLevel::Info;
 };
 
 // The options, or nothing after printing what is wrong with them.
@@ -58,7 +63,8 @@ std::optional<Options> Parse(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
-        if (name != "--deal" && name != "--frames" && name != "--resources" && name != "--data")
+        if (name != "--deal" && name != "--frames" && name != "--resources" && name != "--data" &&
+            name != "--log-level")
         {
             std::fprintf(stderr, "tavik-headless: unknown option %s\n%s", argv[i], Usage);
             return std::nullopt;
@@ -82,6 +88,19 @@ std::optional<Options> Parse(int argc, char** argv)
                              argv[i], Usage);
                 return std::nullopt;
             }
+        }
+        else if (name == "--log-level")
+        {
+            const auto level = Vantrel::Core::Logger::NativeLogLevel::Parse(value);
+            if (!level.has_value())
+            {
+                std::fprintf(stderr,
+                             "tavik-headless: --log-level takes trace, debug, info, warning, error or "
+                             "fatal, not %s\n%s",
+                             argv[i], Usage);
+                return std::nullopt;
+            }
+            options.LogLevel = *level;
         }
         else if (name == "--resources")
         {
@@ -207,6 +226,7 @@ int main(int argc, char** argv)
         hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
         hostOptions.Clock = &clock;
+        hostOptions.ConsoleLogLevel = options->LogLevel;
         Engine::Backends::Headless::HeadlessBackend backend;
         App::GameHost host(std::move(hostOptions), backend);
         const int status = Play(host, *host.Container().Resolve<IMatchModule>(), *options);

@@ -37,8 +37,6 @@ SoundLibrary SoundLibrary::Load(const std::filesystem::path& manifest, const std
         clip.Name = entry["id"].get<std::string>();
         clip.Volume = entry.value("volume", 1.0f);
         clip.Channel = entry.value("channel", std::string());
-        if (library._byName.contains(clip.Name))
-            throw SoundLibraryError("the sound library names \"" + clip.Name + "\" twice");
         clip.Id = device.LoadClip(resources / entry["file"].get<std::string>());
         library._byName.emplace(clip.Name, library._clips.size());
         library._clips.push_back(std::move(clip));

@@ -2,7 +2,8 @@
 
 // The game's sounds by name, from the library manifest written by the sound tool:
 // {"sounds": [{"id", "file" (relative to the resources folder), "channel", "volume"}]}. Every clip is
-// loaded into the device when the library is made. Names compare exactly (letter case counts).
+// loaded into the device when the library is made. Names compare exactly (letter case counts). A name
+// given twice keeps both entries in Clips(), in manifest order; TryGet finds the first.
 
 #include "engine/Audio/IAudioDevice.h"
 
@@ -31,8 +32,8 @@ class SoundLibraryError : public std::runtime_error
 class SoundLibrary
 {
   public:
-    // Throws SoundLibraryError for a manifest that is not one or names a sound twice, and
-    // AudioDeviceError for a file that cannot be loaded.
+    // Throws SoundLibraryError for a manifest that is not one, and AudioDeviceError for a file that
+    // cannot be loaded.
     static SoundLibrary Load(const std::filesystem::path& manifest, const std::filesystem::path& resources,
                              IAudioDevice& device);
 

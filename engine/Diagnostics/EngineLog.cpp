@@ -35,7 +35,12 @@ class StderrHandler final : public ILogHandler
     void LogFormat(LogType type, const std::string& message) override
     {
         static constexpr const char* Names[] = {"Error", "Assert", "Warning", "Log", "Exception"};
-        std::string line = std::string("[") + Names[static_cast<int>(type)] + "] " + message + "\n";
+        // One entry a line: a message that ends its own line gets no second line break.
+        std::string line = std::string("[") + Names[static_cast<int>(type)] + "] " + message;
+        if (!line.ends_with('\n'))
+        {
+            line += '\n';
+        }
         std::string stackTrace;
         if (_owner.GetStackTraceLogType(type) == StackTraceLogType::Full)
         {

@@ -1,5 +1,7 @@
 #include "engine/Platform/LinkOpener.h"
 
+#include <algorithm>
+#include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -7,9 +9,29 @@ extern char** environ;
 
 namespace Engine::Platform
 {
+bool IsWebAddress(std::string_view url) noexcept
+{
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos || scheme + 3 >= url.size() || url[scheme + 3] == '/')
+    {
+        return false;
+    }
+    std::string lower;
+    for (const char c : url.substr(0, scheme))
+    {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (lower != "http" && lower != "https")
+    {
+        return false;
+    }
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
+}
+
 bool XdgLinkOpener::Open(const std::string& url)
 {
-    if (url.empty())
+    if (!IsWebAddress(url))
     {
         return false;
     }

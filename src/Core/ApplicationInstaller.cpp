@@ -9,6 +9,7 @@
 #include "Game/Layout/ResourceLayoutResources.h"
 #include "Game/Layout/StdRandomSource.h"
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
+#include "engine/Audio/IAudioDevice.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Time.h"
@@ -16,8 +17,10 @@
 #include "engine/Input/InputState.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/DeviceInfo.h"
+#include "engine/Platform/Haptics.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Resources/ResourceStore.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Tween/TweenManager.h"
 
@@ -58,8 +61,8 @@ void ApplicationInstaller::InstallBindings()
         .AsSingle()
         .CopyIntoAllSubContainers();
     container.Bind<DI::ILifeTimeTypesProvider>()
-        .FromMethod([root = &container](const Di::InjectContext&)
-                    { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
+        .To<DI::LifeTimeTypesProvider>()
+        .WithArguments(&container)
         .AsSingle();
     BindEngineServices(container);
     if (_engine.Resources != nullptr)
@@ -81,6 +84,9 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.Application);
     BindBorrowed(container, _engine.Device);
     BindBorrowed(container, _engine.Screen);
+    BindBorrowed(container, _engine.Scene);
+    BindBorrowed(container, _engine.Audio);
+    BindBorrowed(container, _engine.Haptics);
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)

@@ -10,7 +10,8 @@
 //   - the type factory (copied into every module) and the lifetime-types provider;
 //   - the engine's services the modules resolve: the frame clocks and the input state (always),
 //     the engine log, the preferences store, the wall clock, the resource store, the
-//     application, the device information and the screen (each when given);
+//     application, the device information, the screen, the scene, the audio device and the haptics
+//     (each when given);
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
 //     preset reader, the easy-deal order and the random source. These need the resource store and
@@ -22,6 +23,10 @@
 // The published root is a plain pointer: whoever installs it keeps the container alive until
 // ResetRootContainer, which tests and the host call when they end.
 
+namespace Engine::Audio
+{
+class IAudioDevice;
+}
 namespace Engine::Core
 {
 class IWallClock;
@@ -40,10 +45,15 @@ namespace Engine::Platform
 class Application;
 struct DeviceInfo;
 class Screen;
+class Haptics;
 } // namespace Engine::Platform
 namespace Engine::Resources
 {
 class ResourceStore;
+}
+namespace Engine::Scene
+{
+class Scene;
 }
 namespace Engine::Storage
 {
@@ -78,6 +88,9 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Platform::Application* Application = nullptr;
         Engine::Platform::DeviceInfo* Device = nullptr;
         Engine::Platform::Screen* Screen = nullptr;
+        Engine::Scene::Scene* Scene = nullptr;
+        Engine::Audio::IAudioDevice* Audio = nullptr;
+        Engine::Platform::Haptics* Haptics = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}

@@ -5,11 +5,14 @@
 #include "Core/DevTools/DevToolsInstaller.h"
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
+#include "Modules/Audio/AudioModuleInstaller.h"
 #include "Modules/Crash/CrashModuleInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
 #include "Modules/Reporting/ReportingModuleInstaller.h"
+#include "Modules/Settings/SettingsModuleInstaller.h"
 #include "Modules/Storage/StorageModuleInstaller.h"
 #include "Modules/Timer/TimerModuleInstaller.h"
+#include "Modules/Vibration/VibrationModuleInstaller.h"
 #include "Modules/ViewModule/ViewModuleInstaller.h"
 
 #include <array>
@@ -23,11 +26,11 @@ constexpr std::array ModuleInstalls{
     &CoreInstaller::Install<>,
     &Logger::ULoggerInstaller::Install<>,
     &DevTools::DevToolsInstaller::Install<>,
-    // AudioModuleInstaller
-    // VibrationModuleInstaller
+    &Modules::Audio::AudioModuleInstaller::Install<>,
+    &Modules::Vibration::VibrationModuleInstaller::Install<>,
     &Modules::Reporting::ReportingModuleInstaller::Install<>,
     &Modules::Match::MatchModuleInstaller::Install<>,
-    // SettingsModuleInstaller
+    &Modules::Settings::SettingsModuleInstaller::Install<>,
     &Modules::Storage::StorageModuleInstaller::Install<>,
     &Modules::Timer::TimerModuleInstaller::Install<>,
     &Modules::ViewModule::ViewModuleInstaller::Install<>,

@@ -2,18 +2,15 @@
 #include "Modules/Match/Model/EndGameReason.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/Match/Signal/MovePerformedSignal.h"
+#include "engine/Diagnostics/EngineLog.h"
+#include "engine/Storage/PlayerPrefs.h"
 #include "support/E2eHost.h"
+#include "support/RunProgram.h"
 
-#include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace Vantrel::Tests::E2e
 {
@@ -70,46 +67,17 @@ struct RunOutcome
 {
     int ExitCode;
     std::vector<std::string> Lines;
+    std::string Err;
 };
 
-// Runs the headless runner with its data in a folder of this test, its output caught in files there.
+// Runs the headless runner with its data in a folder of this test.
 RunOutcome RunRunner(const ScratchFolder& folder, std::vector<std::string> arguments)
 {
-    const std::string program = std::string(VANTREL_BINARY_DIR) + "/app/tavik-headless";
-    const std::string out = (folder.Path() / "stdout.txt").string();
-    const std::string err = (folder.Path() / "stderr.txt").string();
-    arguments.insert(arguments.begin(), program);
+    arguments.insert(arguments.begin(), std::string(VANTREL_BINARY_DIR) + "/app/tavik-headless");
     arguments.push_back("--data");
     arguments.push_back((folder.Path() / "data").string());
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-    {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-    {
-        ADD_FAILURE() << "cannot start " << program;
-        return {-1, {}};
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-
-    RunOutcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-    std::ifstream file(out);
-    for (std::string line; std::getline(file, line);)
-    {
-        outcome.Lines.push_back(line);
-    }
-    return outcome;
+    const auto run = TestSupport::RunProgram(std::move(arguments), folder.Path());
+    return {run.ExitCode, run.OutLines(), run.Err};
 }
 
 TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
@@ -158,6 +126,64 @@ TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
                                             run.Lines.end());
         EXPECT_EQ(tail, c.Tail) << name;
     }
+}
+// The log reaches the error output from Info up, one line an entry; --log-level shows more.
+TEST(MatchPlayTests, TheRunnerLogsFromInfoUnlessAskedForMore)
+{
+    ScratchFolder folder;
+    const RunOutcome plain = RunRunner(folder, {"--deal", "debug_77", "--frames", "3"});
+    EXPECT_NE(
+        plain.Err.find("[Error][LayoutProvider] There is no layout with id debug_77. Fallback on random "
+                       "layout.\n"),
+        std::string::npos)
+        << plain.Err;
+    EXPECT_EQ(plain.Err.find("[Debug]"), std::string::npos) << plain.Err;
+
+    const RunOutcome detailed =
+        RunRunner(folder, {"--deal", "debug_0", "--frames", "3", "--log-level", "DEBUG"});
+    EXPECT_NE(detailed.Err.find("[Debug][StartMatchInteractor] StartMatch with LayoutId=debug_0"),
+              std::string::npos)
+        << detailed.Err;
+    EXPECT_EQ(detailed.Err.find("\n\n"), std::string::npos) << "no blank line after an entry:\n"
+                                                            << detailed.Err;
+
+    EXPECT_EQ(RunRunner(folder, {"--log-level", "loud"}).ExitCode, 2);
+}
+
+// The first run draws an easy deal from a fresh order and keeps the rest of the order in the
+// preferences; the run ends (its frames run out) and the order reaches the disk. The second run, on
+// the same data folder, draws the next deal of that order and keeps what is left of it.
+TEST(MatchPlayTests, WhatOneRunStoresTheNextRunReads)
+{
+    ScratchFolder folder;
+    const auto storedOrder = [&]
+    {
+        Engine::Diagnostics::EngineLog log;
+        const Engine::Storage::PlayerPrefs prefs(folder.Path() / "data", log);
+        return nlohmann::json::parse(prefs.GetString("easy_matches_order", "null"));
+    };
+    const auto dealOf = [](const RunOutcome& run)
+    {
+        for (const auto& line : run.Lines)
+        {
+            if (line.rfind("Deal ", 0) == 0)
+            {
+                return line.substr(5);
+            }
+        }
+        return std::string("none");
+    };
+
+    const RunOutcome first = RunRunner(folder, {"--frames", "3"});
+    ASSERT_EQ(first.ExitCode, 1);
+    const auto order = storedOrder();
+    ASSERT_TRUE(order.is_array() && order.size() == 2) << order.dump();
+    EXPECT_EQ(dealOf(first).rfind("easy_", 0), 0u);
+
+    const RunOutcome second = RunRunner(folder, {"--frames", "3"});
+    ASSERT_EQ(second.ExitCode, 1);
+    EXPECT_EQ(dealOf(second), "easy_" + std::to_string(order[1].get<int>()));
+    EXPECT_EQ(storedOrder(), nlohmann::json::array({order[0]}));
 }
 } // namespace
 } // namespace Vantrel::Tests::E2e

@@ -1,12 +1,13 @@
 #include "engine/Rendering/Image.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
+#include "support/RunProgram.h"
 #include "support/TestAtlas.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <unistd.h>
 
 using Engine::Rendering::Image;
 using Engine::Rendering::Rgba8;
@@ -16,13 +17,18 @@ namespace
 const std::filesystem::path Example =
     std::filesystem::path(VANTREL_BINARY_DIR) / "app/examples/tavik-example";
 
-Image Shoot(const std::string& name, const std::string& extra)
+Image Shoot(const std::string& name, std::vector<std::string> extra)
 {
     const auto file = TestSupport::OutputFolder() / name;
     std::filesystem::remove(file);
-    const std::string command =
-        Example.string() + " --offscreen --frames 18 --screenshot " + file.string() + " " + extra;
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> arguments{Example.string(), "--offscreen", "--frames", "18",
+                                       "--screenshot",   file.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const auto scratch = TestSupport::OutputFolder() / ("example-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const auto run = TestSupport::RunProgram(arguments, scratch);
+    std::filesystem::remove_all(scratch);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     return Engine::Backends::Sdl::DecodeImage(bytes);
@@ -50,8 +56,8 @@ int ScreenY(float worldY)
 TEST(ExampleScreenshot, TableShowsFacesBacksTheDimmerAndTheText)
 {
     ASSERT_TRUE(std::filesystem::exists(Example)) << Example << " is not built";
-    const Image table = Shoot("example-table.png", "--no-popup");
-    const Image popup = Shoot("example-popup.png", "");
+    const Image table = Shoot("example-table.png", {"--no-popup"});
+    const Image popup = Shoot("example-popup.png", {});
     ASSERT_EQ(table.Width(), 1280);
     ASSERT_EQ(popup.Height(), 720);
 

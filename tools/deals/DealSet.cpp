@@ -1,6 +1,7 @@
 #include "DealSet.h"
 
 #include "Game/Layout/LayoutProvider.h"
+#include "engine/Resources/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,7 +92,7 @@ std::vector<RawLayout> DebugDeals()
 std::map<std::string, std::uint64_t> ReadManifest(const std::string& text)
 {
     std::map<std::string, std::uint64_t> seeds;
-    const auto root = nlohmann::json::parse(text);
+    const auto root = Engine::Resources::ReadJson(text, "the seed manifest");
     for (const auto& [id, seed] : root.items())
     {
         seeds[id] = seed.get<std::uint64_t>();

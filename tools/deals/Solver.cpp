@@ -421,8 +421,15 @@ SolveResult Solve(const M::CardsLayout& layout, std::size_t nodeCap)
 {
     SolveResult result;
     State state;
-    if (layout.Desks.size() != Desks || layout.Foundations.size() != 4 || !layout.Waste.empty())
+    if (layout.Desks.size() != Desks || layout.Foundations.size() != 4)
     {
+        result.NotAFreshDeal = "it has " + std::to_string(layout.Desks.size()) + " desks and " +
+                               std::to_string(layout.Foundations.size()) + " foundations, not 7 and 4";
+        return result;
+    }
+    if (!layout.Waste.empty())
+    {
+        result.NotAFreshDeal = "the waste holds cards";
         return result;
     }
     for (int d = 0; d < Desks; ++d)
@@ -433,6 +440,8 @@ SolveResult Solve(const M::CardsLayout& layout, std::size_t nodeCap)
         {
             if (desk.Count == MaxDesk)
             {
+                result.NotAFreshDeal =
+                    "desk " + std::to_string(d) + " holds more than " + std::to_string(MaxDesk) + " cards";
                 return result;
             }
             desk.Cards[desk.Count++] = Code(card);
@@ -446,6 +455,7 @@ SolveResult Solve(const M::CardsLayout& layout, std::size_t nodeCap)
     {
         if (!foundation.empty())
         {
+            result.NotAFreshDeal = "a foundation holds cards";
             return result;
         }
     }

@@ -33,6 +33,9 @@ struct SolveResult
 {
     bool Solved = false;
     bool HitCap = false;
+    // Why the search did not start: the solver plays fresh deals only (seven desks, four empty
+    // foundations, an empty waste); empty when it searched.
+    std::string NotAFreshDeal;
     std::size_t Nodes = 0;
     std::vector<LineMove> Line;
 };

@@ -3,6 +3,8 @@
 #include "DealSet.h"
 #include "Game/Helpers/MoveResultHelper.h"
 #include "Game/Helpers/TableNotation.h"
+#include "ToolInput.h"
+#include "engine/Resources/Utf8Text.h"
 
 #include <fstream>
 #include <iostream>
@@ -39,7 +41,9 @@ constexpr const char* Usage =
     "left\n"
     "or --max moves (default 1000) were made; it auto-completes with the Simple hint once every desk card "
     "lies\n"
-    "face up, unless --no-autocomplete is given.\n";
+    "face up, unless --no-autocomplete is given.\n"
+    "\n"
+    "Exit status: 0 the deal was played (won or not), 2 a bad option, preset, script or move.\n";
 
 std::string ReadAll(std::istream& stream)
 {
@@ -58,6 +62,64 @@ void Print(int n, const M::MoveResult& result, const M::ITable& table)
               << n << " table " << TableNotation::Format(table) << '\n';
 }
 
+struct Options
+{
+    std::string Preset;
+    std::string Script;
+    bool ScriptFromInput = false;
+    bool HasScript = false;
+    std::string Hint;
+    int MaxMoves = 1000;
+    bool AutoComplete = true;
+};
+
+Options Parse(const std::vector<std::string>& args)
+{
+    Options options;
+    options.Preset = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i)
+    {
+        const std::string& name = args[i];
+        const bool takesValue = name == "--script" || name == "--hint" || name == "--max";
+        if (takesValue && i + 1 >= args.size())
+        {
+            throw ToolInputError(name + " needs a value");
+        }
+        if (name == "--script")
+        {
+            options.HasScript = true;
+            options.Script = args[++i];
+            options.ScriptFromInput = options.Script == "-";
+        }
+        else if (name == "--hint")
+        {
+            options.Hint = args[++i];
+            if (options.Hint != "smart" && options.Hint != "simple")
+            {
+                throw ToolInputError("--hint takes smart or simple, not " +
+                                     Engine::Resources::QuotePrefix(options.Hint));
+            }
+        }
+        else if (name == "--max")
+        {
+            options.MaxMoves = static_cast<int>(ParseWholeNumber(name, args[++i], 0, 1000000));
+        }
+        else if (name == "--no-autocomplete")
+        {
+            options.AutoComplete = false;
+        }
+        else
+        {
+            throw ToolInputError("unknown option " + Engine::Resources::QuotePrefix(name));
+        }
+    }
+    if (options.HasScript == !options.Hint.empty())
+    {
+        throw ToolInputError("give either --script or --hint");
+    }
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,71 +127,43 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h")
     {
-        std::cout << Usage;
+        (args.empty() ? std::cerr : std::cout) << Usage;
         return args.empty() ? 2 : 0;
+    }
+    Options options;
+    std::string script;
+    Vantrel::Game::Layout::RawLayout raw;
+    try
+    {
+        options = Parse(args);
+        raw = Vantrel::Game::Layout::PresetReader::Read(ReadInputFile(options.Preset, "the preset"),
+                                                        options.Preset);
+        if (options.ScriptFromInput)
+        {
+            script = ReadAll(std::cin);
+        }
+        else if (options.HasScript)
+        {
+            script = ReadInputFile(options.Script, "the script");
+        }
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tavik-match: " << error.what() << "\n" << Usage;
+        return 2;
     }
     try
     {
-        std::ifstream presetFile(args[0], std::ios::binary);
-        if (!presetFile)
-        {
-            std::cerr << "cannot open " << args[0] << '\n';
-            return 2;
-        }
-        const auto raw = Vantrel::Game::Layout::PresetReader::Read(ReadAll(presetFile), args[0]);
         M::ManualClock clock;
         Vantrel::Modules::Match::Interactor::HeadlessMatch match(clock, clock);
         match.Start(ToCardsLayout(raw));
         std::cout << "0 table " << TableNotation::Format(match.Table()) << '\n';
 
-        std::string script;
-        std::string hint;
-        int maxMoves = 1000;
-        bool autoComplete = true;
-        for (std::size_t i = 1; i < args.size(); ++i)
-        {
-            if (args[i] == "--script" && i + 1 < args.size())
-            {
-                const std::string source = args[++i];
-                if (source == "-")
-                {
-                    script = ReadAll(std::cin);
-                }
-                else
-                {
-                    std::ifstream file(source, std::ios::binary);
-                    script = ReadAll(file);
-                }
-            }
-            else if (args[i] == "--hint" && i + 1 < args.size())
-            {
-                hint = args[++i];
-            }
-            else if (args[i] == "--max" && i + 1 < args.size())
-            {
-                maxMoves = std::stoi(args[++i]);
-            }
-            else if (args[i] == "--no-autocomplete")
-            {
-                autoComplete = false;
-            }
-            else
-            {
-                std::cerr << Usage;
-                return 2;
-            }
-        }
-
         int n = 0;
-        if (!hint.empty())
+        if (!options.Hint.empty())
         {
-            if (hint != "smart" && hint != "simple")
-            {
-                std::cerr << Usage;
-                return 2;
-            }
-            PlayByHints(match, hint == "smart" ? M::SearchStrategy::Smart : M::SearchStrategy::Simple,
-                        maxMoves, autoComplete,
+            PlayByHints(match, options.Hint == "smart" ? M::SearchStrategy::Smart : M::SearchStrategy::Simple,
+                        options.MaxMoves, options.AutoComplete,
                         [&](const M::MoveResult& result) { Print(++n, result, match.Table()); });
         }
         else
@@ -159,7 +193,10 @@ int main(int argc, char** argv)
                     const auto move = ParseScriptMove(word, match.Table());
                     if (!move.has_value())
                     {
-                        std::cerr << "cannot read the move '" << word << "'\n";
+                        std::cout.flush();
+                        std::cerr << "tavik-match: cannot read the move "
+                                  << Engine::Resources::QuotePrefix(word) << " (word " << n
+                                  << " of the script)\n";
                         return 2;
                     }
                     Print(n, match.PerformMove(*move), match.Table());
@@ -173,7 +210,8 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& error)
     {
-        std::cerr << error.what() << '\n';
+        std::cout.flush();
+        std::cerr << "tavik-match: " << error.what() << '\n';
         return 2;
     }
 }

@@ -1,5 +1,6 @@
 #include "Core/Logger/CompositeFormat.h"
 
+#include "Core/Logger/DecimalDigits.h"
 #include "Extensions/ArgumentErrors.h"
 
 #include <charconv>
@@ -79,33 +80,21 @@ void AppendChars(std::string& out, double value, bool single, std::chars_format 
     out.append(buffer, result.ptr);
 }
 
-// "1234567" -> "1,234,567" for the digits from `start` on.
-void InsertGroups(std::string& out, std::size_t start)
+// Fixed-point text of the binary value with `precision` decimals, rounded half away from zero;
+// `shift` moves the point to the right (2 for a percentage).
+void AppendFixedPoint(std::string& out, double value, int precision, bool grouped, int shift)
 {
-    for (std::size_t pos = out.size(); pos > start + 3;)
+    Detail::DecimalDigits number = Detail::DecimalDigits::Exact(value);
+    if (!number.IsZero())
     {
-        pos -= 3;
-        out.insert(pos, 1, ',');
+        number.Scale += shift;
     }
-}
-
-void AppendGroupedFixed(std::string& out, double value, int precision)
-{
-    if (std::signbit(value))
+    number.RoundToFraction(precision);
+    if (number.Negative)
     {
         out += '-';
-        value = -value;
     }
-    std::string digits;
-    AppendChars(digits, value, false, std::chars_format::fixed, precision);
-    const auto point = digits.find('.');
-    const std::size_t start = out.size();
-    out.append(digits, 0, point);
-    InsertGroups(out, start);
-    if (point != std::string::npos)
-    {
-        out.append(digits, point);
-    }
+    number.AppendFixed(out, precision, grouped);
 }
 
 // The exponent of E is written with a sign and at least three digits ("1.500000E+003").
@@ -125,7 +114,7 @@ void AppendScientific(std::string& out, double value, bool single, int precision
     out += exponent;
 }
 
-// Shortest and general forms: "1e+20" -> "1E+20".
+// The shortest round-trip form, or the general form of a given precision ("1e+20" -> "1E+20").
 void AppendGeneral(std::string& out, double value, bool single, std::optional<int> precision)
 {
     const std::size_t start = out.size();
@@ -135,7 +124,8 @@ void AppendGeneral(std::string& out, double value, bool single, std::optional<in
     }
     else
     {
-        AppendChars(out, value, single, std::chars_format::general, std::nullopt);
+        Detail::DecimalDigits::Shortest(value, single).AppendRoundTrip(out, single);
+        return;
     }
     for (std::size_t i = start; i < out.size(); ++i)
     {
@@ -151,7 +141,9 @@ bool IsPatternChar(char c) noexcept
     return c == '0' || c == '#' || c == '.' || c == ',';
 }
 
-void AppendCustom(std::string& out, double value, std::string_view pattern)
+// Custom patterns round the way .NET's do: the value to 15 significant digits (7 for a float) first,
+// then half away from zero to the pattern's decimals.
+void AppendCustom(std::string& out, double value, bool single, std::string_view pattern)
 {
     const auto first = pattern.find_first_of("0#.,");
     if (first == std::string_view::npos)
@@ -167,10 +159,7 @@ void AppendCustom(std::string& out, double value, std::string_view pattern)
     const std::string_view prefix = pattern.substr(0, first);
     const std::string_view number = pattern.substr(first, last - first);
     const std::string_view suffix = pattern.substr(last);
-    if (pattern.find('%') != std::string_view::npos)
-    {
-        value *= 100.0;
-    }
+    const bool percent = pattern.find('%') != std::string_view::npos;
 
     const auto point = number.find('.');
     const std::string_view integerPart = number.substr(0, point);
@@ -200,8 +189,14 @@ void AppendCustom(std::string& out, double value, std::string_view pattern)
         }
     }
 
+    Detail::DecimalDigits rounded = Detail::DecimalDigits::Significant(value, single ? 7 : 15);
+    if (percent && !rounded.IsZero())
+    {
+        rounded.Scale += 2;
+    }
+    rounded.RoundToFraction(maxFraction);
     std::string digits;
-    AppendChars(digits, std::abs(value), false, std::chars_format::fixed, maxFraction);
+    rounded.AppendFixed(digits, maxFraction, false);
     const auto digitsPoint = digits.find('.');
     std::string integerDigits = digits.substr(0, digitsPoint);
     std::string fractionDigits =
@@ -229,7 +224,7 @@ void AppendCustom(std::string& out, double value, std::string_view pattern)
     out += integerDigits;
     if (grouped)
     {
-        InsertGroups(out, start);
+        Detail::InsertGroups(out, start);
     }
     if (!fractionDigits.empty())
     {
@@ -264,18 +259,18 @@ void AppendNumber(std::string& out, double value, bool single, std::string_view 
     const auto standard = ParseStandard(format);
     if (!standard)
     {
-        AppendCustom(out, value, format);
+        AppendCustom(out, value, single, format);
         return;
     }
     switch (standard->Letter)
     {
     case 'F':
     case 'f':
-        AppendChars(out, value, single, std::chars_format::fixed, standard->Precision.value_or(2));
+        AppendFixedPoint(out, value, standard->Precision.value_or(2), false, 0);
         return;
     case 'N':
     case 'n':
-        AppendGroupedFixed(out, value, standard->Precision.value_or(2));
+        AppendFixedPoint(out, value, standard->Precision.value_or(2), true, 0);
         return;
     case 'E':
     case 'e':
@@ -289,7 +284,7 @@ void AppendNumber(std::string& out, double value, bool single, std::string_view 
         return;
     case 'P':
     case 'p':
-        AppendChars(out, value * 100.0, false, std::chars_format::fixed, standard->Precision.value_or(2));
+        AppendFixedPoint(out, value, standard->Precision.value_or(2), false, 2);
         out += " %";
         return;
     default:

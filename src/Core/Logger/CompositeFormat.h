@@ -15,10 +15,14 @@
 // to w characters (right-aligned; a negative w left-aligns), "{n:F2}" applies a format, and "{{" and
 // "}}" stand for single braces. Everything is invariant: a point for decimals, "," for groups.
 //
-// Text forms: bool "True"/"False"; integers and floating-point numbers in decimal (floats in their
-// shortest round-trip form) with the numeric formats below; strings as they are; an exception its
-// what(); any other type through a ToString() member, a free ToString(value) found by lookup, or
-// operator<< (an enumeration without one of them as its number).
+// Text forms: bool "True"/"False"; integers and floating-point numbers in decimal with the numeric
+// formats below; strings as they are; an exception its what(); any other type through a ToString()
+// member, a free ToString(value) found by lookup, or operator<< (an enumeration without one of them
+// as its number). A floating-point number without a format takes its shortest round-trip form, in
+// exponent form where .NET switches to it: from a decimal exponent of 15 on (7 for a float, and
+// never while all the digits are needed: 1234567890123456 stays whole) and below 1E-04 (0.0001 and
+// 1E-05). The fixed-point formats (F, N, P) round the binary value half away from zero; custom
+// patterns round it to 15 significant digits (7 for a float) first, then half away from zero.
 // Numeric formats: the standard ones D[n] (integers only), X[n] and x[n] (hexadecimal, integers only),
 // F[n], N[n] (with groups), E[n] and e[n], G[n], P[n] (times 100, then " %"), and custom patterns of
 // '0' (a digit always shown), '#' (a digit shown when significant), '.', ',' (groups) and '%' with

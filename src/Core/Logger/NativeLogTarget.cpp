@@ -19,6 +19,12 @@ NativeLogTarget::NativeLogTarget(std::shared_ptr<Engine::Diagnostics::EngineLog>
     }
 }
 
+NativeLogTarget::NativeLogTarget(std::shared_ptr<Engine::Diagnostics::EngineLog> engineLog,
+                                 std::vector<std::shared_ptr<NativeLogLevel>> levels, LogLevel minLevel)
+    : NativeLogTarget(std::move(engineLog), levels.empty() ? minLevel : levels.front()->MinLevel)
+{
+}
+
 void NativeLogTarget::Initialize()
 {
     _defaultLogHandler = _engineLog->CurrentHandler();

@@ -52,23 +52,26 @@ TEST(SnapshotTest, TheSnapshotReadsTheEngineAndKeepsItsJsonShapeInTheStore)
     Modules::Crash::Model::CrashEvent crash;
     crash.AppId = "tavik";
     crash.Application = SnapshotFactory::CreateApplicationInfo(device, screen, application);
-    crash.Game = Modules::Crash::Model::GameInfo{"user", "session", std::nullopt,
-                                                 SnapshotFactory::CreateRuntimeInfo(device, application, time, true)};
-    const std::string text = Modules::Storage::StoredValue<Modules::Crash::Model::CrashEvent>::Write(crash, wallClock);
+    crash.Game = Modules::Crash::Model::GameInfo{
+        "user", "session", std::nullopt, SnapshotFactory::CreateRuntimeInfo(device, application, time, true)};
+    const std::string text =
+        Modules::Storage::StoredValue<Modules::Crash::Model::CrashEvent>::Write(crash, wallClock);
     EXPECT_EQ(text.substr(0, 61), "{\"AppId\":\"tavik\",\"Application\":{\"System\":{\"ProcessorCount\":8,");
-    EXPECT_NE(text.find("\"Screen\":{\"Orientation\":\"Portrait\",\"Dpi\":420.5,\"Resolution\":\"1080x2340\"}"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("\"Screen\":{\"Orientation\":\"Portrait\",\"Dpi\":420.5,\"Resolution\":\"1080x2340\"}"),
+        std::string::npos);
     EXPECT_NE(text.find("\"SupportsStencil\":1,"), std::string::npos);
-    EXPECT_NE(text.find("\"Ssupports3DTextures\":false,\"SupportsRenderTextures\":true,\"MmaxTextureSize\":8192,"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("\"Ssupports3DTextures\":false,\"SupportsRenderTextures\":true,\"MmaxTextureSize\":8192,"),
+        std::string::npos);
     EXPECT_NE(text.find("\"Game\":{\"ClientId\":\"user\",\"Sid\":\"session\",\"Logs\":null,\"Runtime\":"),
               std::string::npos);
     EXPECT_NE(text.find("\"LevelPlayTime\":60.0,\"PlayTime\":60.0,\"SystemMemorySize\":\"2 GB\","
                         "\"GraphicsMemorySize\":\"0 B\",\"IsFocused\":true,\"IsLowMemoryCaution\":true}"),
               std::string::npos);
 
-    const auto read =
-        Modules::Storage::StoredValue<Modules::Crash::Model::CrashEvent>::FromJson(nlohmann::json::parse(text), wallClock);
+    const auto read = Modules::Storage::StoredValue<Modules::Crash::Model::CrashEvent>::FromJson(
+        nlohmann::json::parse(text), wallClock);
     EXPECT_EQ(Modules::Storage::StoredValue<Modules::Crash::Model::CrashEvent>::Write(read, wallClock), text);
     const auto partial = Modules::Storage::StoredValue<Modules::Crash::Model::CrashEvent>::FromJson(
         nlohmann::json::parse(R"({"AppId":"tavik","Game":{"Sid":"s"}})"), wallClock);

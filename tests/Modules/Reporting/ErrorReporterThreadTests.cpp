@@ -21,7 +21,8 @@ TEST(ErrorReporterThreadTest, ErrorsLoggedOnManyThreadsAtOnceEachBecomeOneEventO
             {
                 for (int i = 0; i < ErrorsEach; ++i)
                 {
-                    harness.EngineLog->LogError("worker " + std::to_string(t) + " failed " + std::to_string(i));
+                    harness.EngineLog->LogError("worker " + std::to_string(t) + " failed " +
+                                                std::to_string(i));
                 }
             });
     }

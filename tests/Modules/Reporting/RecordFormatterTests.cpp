@@ -28,16 +28,18 @@ std::optional<MpExternalEventRequestData> Read(const std::vector<std::uint8_t>& 
 TEST(RecordFormatterTest, ARecordIsFiveElementsWithNilForWhatIsAbsent)
 {
     const MpExternalEventRequestData record{"tavik", std::nullopt, std::nullopt, "e", {{"k", std::nullopt}}};
-    const auto bytes = Pack([&](auto& packer) { MpExternalEventRequestDataFormatter::Serialize(packer, &record); });
-    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x95, 0xa5, 't', 'a', 'v', 'i', 'k', 0xc0, 0xc0, 0xa1, 'e', 0x81, 0xa1,
-                                                'k', 0xc0}));
+    const auto bytes =
+        Pack([&](auto& packer) { MpExternalEventRequestDataFormatter::Serialize(packer, &record); });
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x95, 0xa5, 't', 'a', 'v', 'i', 'k', 0xc0, 0xc0, 0xa1, 'e',
+                                                0x81, 0xa1, 'k', 0xc0}));
     EXPECT_EQ(Read(bytes), record);
     EXPECT_EQ(Pack([](auto& packer) { MpExternalEventRequestDataFormatter::Serialize(packer, nullptr); }),
               (std::vector<std::uint8_t>{0xc0}));
 
     const std::string longText(300, 'x');
     const MpExternalEventRequestData wide{"tavik", Guid::NewGuid(), std::string(40, 'u'), longText, {}};
-    const auto wideBytes = Pack([&](auto& packer) { MpExternalEventRequestDataFormatter::Serialize(packer, &wide); });
+    const auto wideBytes =
+        Pack([&](auto& packer) { MpExternalEventRequestDataFormatter::Serialize(packer, &wide); });
     EXPECT_EQ(wideBytes[7], 0xd9) << "the session id as str 8";
     EXPECT_EQ(wideBytes[8], 36);
     EXPECT_EQ(wideBytes[45], 0xd9) << "a 40-byte user id as str 8";

@@ -27,11 +27,11 @@ std::filesystem::path BuildResources()
     return std::filesystem::path(VANTREL_BINARY_DIR) / "assets" / "Resources";
 }
 
-E2eHost::E2eHost(std::function<void(Di::DiContainer&)> extraBindings)
+E2eHost::E2eHost(std::function<void(Di::DiContainer&)> extraBindings, const std::filesystem::path& dataFolder)
 {
     App::GameHostOptions options;
     options.ResourceRoot = BuildResources();
-    options.DataFolder = _data.Path();
+    options.DataFolder = dataFolder.empty() ? _data.Path() : dataFolder;
     options.Clock = &_clock;
     options.WallClock = &_wallClock;
     options.ExtraBindings = std::move(extraBindings);

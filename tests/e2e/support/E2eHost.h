@@ -34,7 +34,10 @@ std::filesystem::path BuildResources();
 class E2eHost
 {
   public:
-    explicit E2eHost(std::function<void(Di::DiContainer&)> extraBindings = {});
+    // The preferences live in `dataFolder` when one is given (a later host on the same folder is a
+    // restart of the game), else in a scratch folder of the host's own.
+    explicit E2eHost(std::function<void(Di::DiContainer&)> extraBindings = {},
+                     const std::filesystem::path& dataFolder = {});
 
     App::GameHost& Host() noexcept { return *_host; }
     Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }

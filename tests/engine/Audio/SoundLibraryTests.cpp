@@ -55,8 +55,6 @@ const BadCase BadCases[] = {
     {"NoSoundsArray", "{\"clips\": []}", false},
     {"SoundWithoutFile", "{\"sounds\": [{\"id\": \"a\"}]}", false},
     {"IdThatIsNoString", "{\"sounds\": [{\"id\": 3, \"file\": \"a.wav\"}]}", false},
-    {"SameIdTwice",
-     "{\"sounds\": [{\"id\": \"a\", \"file\": \"a.wav\"}, {\"id\": \"a\", \"file\": \"a.wav\"}]}", false},
     {"MissingSoundFile", "{\"sounds\": [{\"id\": \"b\", \"file\": \"missing.wav\"}]}", true},
 };
 
@@ -80,6 +78,22 @@ TEST_P(BadManifests, AreRefused)
 
 INSTANTIATE_TEST_SUITE_P(Manifests, BadManifests, ::testing::ValuesIn(BadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SoundLibrary, ANameGivenTwiceKeepsBothEntriesAndFindsTheFirst)
+{
+    const fs::path folder = fs::path(VANTREL_BINARY_DIR) / "test-output/sound-library/SameIdTwice";
+    fs::create_directories(folder);
+    std::ofstream(folder / "a.wav") << "RIFF";
+    std::ofstream(folder / "b.wav") << "RIFF";
+    std::ofstream(folder / "library.json")
+        << R"({"sounds": [{"id": "a", "file": "a.wav"}, {"id": "a", "file": "b.wav"}]})";
+    NullAudioDevice device;
+    const SoundLibrary library = SoundLibrary::Load(folder / "library.json", folder, device);
+
+    ASSERT_EQ(library.Clips().size(), 2u);
+    EXPECT_EQ(library.TryGet("a"), &library.Clips()[0]);
+    EXPECT_EQ(device.ClipFile(library.TryGet("a")->Id), folder / "a.wav");
+}
 
 TEST(SoundLibrary, MissingManifestIsRefused)
 {

@@ -87,12 +87,45 @@ TEST(LinkOpener, PassesTheUrlAsOneArgumentWithoutAShell)
     const std::filesystem::path folder = mkdtemp(name);
     const std::filesystem::path marker = folder / "pwned";
     Platform::XdgLinkOpener opener("/bin/echo");
-    const std::string url = "https://example.org/?a=1&b=2;touch " + marker.string();
+    // A shell would run the touch (${IFS} being a blank to it).
+    const std::string url = "https://example.org/?a=1&b=2;touch${IFS}" + marker.string() +
+                            "&c=$(touch${IFS}" + marker.string() + ")";
     EXPECT_THAT(opener.Arguments(url), testing::ElementsAre("/bin/echo", url));
     EXPECT_TRUE(opener.Open(url));
     EXPECT_FALSE(Platform::XdgLinkOpener("/nonexistent/opener").Open(url));
     EXPECT_FALSE(std::filesystem::exists(marker));
     std::filesystem::remove_all(folder);
+}
+
+// The opener here is a program that does nothing, so Open answers true exactly when it was started.
+TEST(LinkOpener, OpensWebAddressesOnly)
+{
+    Platform::XdgLinkOpener opener("/bin/true");
+    const struct
+    {
+        const char* Url;
+        bool Opened;
+    } cases[] = {
+        {"https://example.org/help?page=2", true},
+        {"http://example.org", true},
+        {"HTTPS://Example.org", true},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.org", false},
+        {"ftp://example.org", false},
+        {"--help", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--new-window", false},
+        {"example.org", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(opener.Open(c.Url), c.Opened) << c.Url;
+        EXPECT_EQ(Platform::IsWebAddress(c.Url), c.Opened) << c.Url;
+    }
 }
 
 TEST(ApplicationDeathTest, ForceCrashEndsTheProcessAtOnce)
