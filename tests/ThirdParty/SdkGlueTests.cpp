@@ -135,7 +135,7 @@ TEST_F(AttributionGlueTest, AnEventBeforeTheStartIsTrackedAtTheStartAndOneAfterA
     EXPECT_THAT(
         Log->At(LogLevel::Warning),
         ElementsAre("DeferredDeeplinkActivated() Implement behaviour to support it. URL: tavik://deal/7"));
-    for (const auto& [level, line] : Log->Lines)
+    for (const auto& [level, line] : Log->Lines())
     {
         EXPECT_EQ(line.find(config->AppToken), std::string::npos) << line;
         EXPECT_EQ(line.find(Sdk->GetAdid()), std::string::npos) << line;
