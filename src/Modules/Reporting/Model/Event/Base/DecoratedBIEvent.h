@@ -12,7 +12,8 @@ template <typename TDecorator> class DecoratedBIEvent : public DefaultBIEvent
   public:
     using Dependencies = Di::Inject<Decorator::BaseInfoDecorator, TDecorator>;
 
-    DecoratedBIEvent(std::shared_ptr<Decorator::BaseInfoDecorator> baseInfo, std::shared_ptr<TDecorator> decorator)
+    DecoratedBIEvent(std::shared_ptr<Decorator::BaseInfoDecorator> baseInfo,
+                     std::shared_ptr<TDecorator> decorator)
         : DefaultBIEvent(std::move(baseInfo)), _decorator(std::move(decorator))
     {
     }
