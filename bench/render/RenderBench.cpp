@@ -14,13 +14,14 @@
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/Rendering/SortingGroup.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlSession.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +34,7 @@ const std::filesystem::path Resources = std::filesystem::path(VANTREL_BINARY_DIR
 
 struct Fixture
 {
-    Backends::Sdl::SdlSession Session{{.Offscreen = true, .Audio = false}};
+    Backends::Sdl::SdlSession Session{{.Offscreen = true}};
     std::unique_ptr<Backends::Sdl::SdlRenderDevice> Device =
         Backends::Sdl::SdlRenderDevice::CreateOffscreen({1280, 720});
     Backends::Sdl::SdlTextRasterizer Text;
@@ -159,19 +160,15 @@ void BM_ExampleFrameAtRest(benchmark::State& state)
         benchmark::DoNotOptimize(fixture.Renderer->RenderFrame());
 }
 
-// One whole frame of the loop over the table at rest, as the windowed example runs it 60 times a
-// second: clocks, updates, late updates and the renderer's check that nothing changed.
+// One whole frame of the loop over the table at rest, what a frame costs when one runs with nothing
+// changed (the loop runs none then; a wake that changes nothing pays this): clocks, updates, late
+// updates and the renderer's check that nothing changed.
 void BM_ExampleLoopFrameAtRest(benchmark::State& state)
 {
     Fixture fixture;
     Core::ManualClock clock;
     Core::Loop loop(fixture.World, &clock);
-    loop.SetAnimatorDriver(
-        [&](const Core::Time& time)
-        {
-            fixture.Animation.Advance(static_cast<float>(time.DeltaTime()),
-                                      static_cast<float>(time.UnscaledDeltaTime()));
-        });
+    fixture.Animation.AttachTo(loop);
     loop.SetRenderer([&] { fixture.Renderer->RenderFrame(); });
     // Past the particle burst, so that the table is still.
     for (int i = 0; i < 180; ++i)
@@ -181,13 +178,32 @@ void BM_ExampleLoopFrameAtRest(benchmark::State& state)
     state.counters["drawn"] = fixture.Renderer->LastFrame().Drawn ? 1 : 0;
 }
 
+// What a clock label costs to rasterise when its text changes, as it does every second.
+void BM_ClockLabelRasterised(benchmark::State& state)
+{
+    Backends::Sdl::SdlSession session{{.Offscreen = true}};
+    Backends::Sdl::SdlTextRasterizer text;
+    int seconds = 0;
+    for (auto _ : state)
+    {
+        char label[8];
+        std::snprintf(label, sizeof label, "%02d:%02d", seconds / 60 % 60, seconds % 60);
+        ++seconds;
+        benchmark::DoNotOptimize(text.Render({{label}}, 36.0f, Rendering::TextAlignment::Center));
+    }
+}
+
 // The floor: the same 52 card backgrounds drawn with SDL_RenderCopy from the atlas texture.
 void BM_Bare52Sprites(benchmark::State& state)
 {
-    Backends::Sdl::SdlSession session{{.Offscreen = true, .Audio = false}};
+    Backends::Sdl::SdlSession session{{.Offscreen = true}};
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* atlas = IMG_LoadTexture(renderer, (Resources / "Cards/card_atlas.png").string().c_str());
+    Rendering::Image picture = Backends::Sdl::LoadImageFile(Resources / "Cards/card_atlas.png");
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.Data(), picture.Width(), picture.Height(), 32, picture.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
     const SDL_Rect source{0, 0, 200, 296};
     for (auto _ : state)
     {
@@ -213,6 +229,7 @@ BENCHMARK(BM_ExampleFrameFaceUpCardDragged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleFrameParticleBurst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleLoopFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockLabelRasterised)->Unit(benchmark::kMicrosecond);
 
 // Prints the ratio of the layer's full frame to the bare floor after both ran, and the cost of 5 s
 // of drag and particle frames.

@@ -4,6 +4,8 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
+#include "Game/Cards/Skin/CardSkin.h"
+#include "Game/CommandFactory.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/ResourceLayoutResources.h"
@@ -19,6 +21,7 @@
 #include "engine/Platform/DeviceInfo.h"
 #include "engine/Platform/Haptics.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
@@ -64,18 +67,22 @@ void ApplicationInstaller::InstallBindings()
         .To<DI::LifeTimeTypesProvider>()
         .WithArguments(&container)
         .AsSingle();
+    // Each copy makes its commands with the type factory of its own container.
+    container.Bind<Game::ICommandFactory>().To<Game::CommandFactory>().AsSingle().CopyIntoAllSubContainers();
     BindEngineServices(container);
     if (_engine.Resources != nullptr)
     {
         BindMatchServices(container);
     }
-    // The game's command factory and card skin are bound here as their subsystems join the
-    // container.
+    BindCardSkin(container);
 }
 
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
 {
     container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
+    BindBorrowed(container, &_engine.Tweens);
+    container.Bind<Engine::Core::IFrameWakes>().FromInstance(
+        Borrowed(static_cast<Engine::Core::IFrameWakes&>(_engine.Loop)));
     BindBorrowed(container, &_engine.Input);
     BindBorrowed(container, _engine.Log);
     BindBorrowed(container, _engine.Prefs);
@@ -87,6 +94,17 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.Scene);
     BindBorrowed(container, _engine.Audio);
     BindBorrowed(container, _engine.Haptics);
+}
+
+void ApplicationInstaller::BindCardSkin(Di::DiContainer& container)
+{
+    if (_engine.CardAtlas == nullptr || _engine.Log == nullptr)
+    {
+        return;
+    }
+    // Made now: an atlas that cannot dress every card stops the start-up here.
+    container.Bind<Game::Cards::Skin::ICardSkin>().FromInstance(
+        std::make_shared<Game::Cards::Skin::CardSkin>(_engine.CardAtlas->Sprites(), *_engine.Log));
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)

@@ -13,6 +13,8 @@
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULoggerInitializer.h"
 #include "Core/Model/IModelRegistry.h"
+#include "Game/Cards/Skin/CardSkin.h"
+#include "Game/ICommandFactory.h"
 #include "Modules/Reporting/Interactor/InitializeInteractor.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/ITimerModule.h"
@@ -20,7 +22,9 @@
 #include "Modules/ViewModule/IViewModule.h"
 #include "Modules/ViewModule/ViewModel.h"
 #include "engine/Core/Loop.h"
+#include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Scene/Scene.h"
 #include "runtime/Di/ILateDisposable.h"
 #include "runtime/Di/LifetimePass.h"
@@ -71,6 +75,31 @@ TEST_F(CompositionRootTests, ApplicationInstallerPublishesTheRootAndSetsTheEngin
     EXPECT_FALSE(_input.MultiTouchEnabled());
 }
 
+TEST_F(CompositionRootTests, TheCardSkinIsMadeAtInstallationAndAnAtlasWithoutBackgroundsStopsTheStart)
+{
+    Engine::Diagnostics::EngineLog log;
+    const auto good = Engine::Rendering::SpriteAtlas::Parse(
+        R"({"sprites": [{"name": "BG_U", "rect": {"x": 0, "y": 0, "w": 10, "h": 10}, "pixelsPerUnit": 100},
+                        {"name": "Card_Back", "rect": {"x": 0, "y": 0, "w": 10, "h": 10}, "pixelsPerUnit": 100}]})",
+        Engine::Rendering::NoTexture, 10, 10);
+    ApplicationInstaller::Install(
+        _root, ApplicationInstaller::EngineServices{
+                   .Loop = _loop, .Tweens = _tweens, .Input = _input, .Log = &log, .CardAtlas = &good});
+    const auto skin = _root.Resolve<Vantrel::Game::Cards::Skin::ICardSkin>();
+    EXPECT_EQ(skin->GetBackSkin()->Name, "Card_Back");
+    EXPECT_EQ(_root.Resolve<Tween::TweenManager>().get(), &_tweens);
+
+    const auto bare = Engine::Rendering::SpriteAtlas::Parse(
+        R"({"sprites": [{"name": "TL_U", "rect": {"x": 0, "y": 0, "w": 10, "h": 10}, "pixelsPerUnit": 100}]})",
+        Engine::Rendering::NoTexture, 10, 10);
+    Di::DiContainer other;
+    EXPECT_THROW(ApplicationInstaller::Install(
+                     other,
+                     ApplicationInstaller::EngineServices{
+                         .Loop = _loop, .Tweens = _tweens, .Input = _input, .Log = &log, .CardAtlas = &bare}),
+                 Vantrel::Game::Cards::Skin::InvalidCardAtlasError);
+}
+
 class IModuleSecret
 {
   public:
@@ -115,6 +144,21 @@ TEST_F(CompositionRootTests, AModulesTypeFactorySeesTheModuleAndTheRootsDoesNot)
     EXPECT_EQ(made->Secret, child->Resolve<IModuleSecret>());
     EXPECT_EQ(made->Label, 7);
     EXPECT_THROW(_root.Resolve<ITypeFactory>()->Create<NeedsSecret>(7), Di::ResolveError);
+}
+
+TEST_F(CompositionRootTests, TheCommandFactoryMakesANewObjectEachTimeFromTheContainerItIsAskedIn)
+{
+    InstallApplication();
+    Di::DiContainer* child = nullptr;
+    SecretModule::Install(_root, &child);
+
+    auto factory = child->Resolve<Vantrel::Game::ICommandFactory>();
+    auto first = factory->Create<NeedsSecret>(1);
+    auto second = factory->Create<NeedsSecret>(2);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->Secret, child->Resolve<IModuleSecret>());
+    EXPECT_EQ(second->Label, 2);
+    EXPECT_THROW(_root.Resolve<Vantrel::Game::ICommandFactory>()->Create<NeedsSecret>(3), Di::ResolveError);
 }
 
 class LateListener final : public IAppPauseListener

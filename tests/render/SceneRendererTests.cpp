@@ -42,7 +42,7 @@ class SceneRendererTest : public testing::Test
 
     Rgba8 At(int x, int y) { return _renderer.Screenshot().GetPixel(x, y); }
 
-    Backends::Sdl::SdlSession _session{{.Offscreen = true, .Audio = false}};
+    Backends::Sdl::SdlSession _session{{.Offscreen = true}};
     std::unique_ptr<Backends::Sdl::SdlRenderDevice> _device =
         Backends::Sdl::SdlRenderDevice::CreateOffscreen({64, 64});
     SpriteAtlas _atlas = SpriteAtlas::Load(WriteTestAtlas("scene"), *_device);

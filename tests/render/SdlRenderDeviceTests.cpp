@@ -21,7 +21,7 @@ namespace
 class SdlRenderDeviceTest : public testing::Test
 {
   protected:
-    SdlSession _session{{.Offscreen = true, .Audio = false}};
+    SdlSession _session{{.Offscreen = true}};
     std::unique_ptr<SdlRenderDevice> _device = SdlRenderDevice::CreateOffscreen({64, 64});
     SpriteAtlas _atlas = SpriteAtlas::Load(WriteTestAtlas("device"), *_device);
     // 10 pixels per unit, the world origin at the centre of the screen.

@@ -76,11 +76,36 @@ void HeadlessBackend::Deliver(const Event& event)
     }
 }
 
+void HeadlessBackend::ArriveAt(double time, std::function<void()> arrival)
+{
+    if (_clock == nullptr)
+    {
+        throw std::logic_error("arrivals need the headless backend's clock");
+    }
+    _arrivals.emplace(time, std::move(arrival));
+}
+
 bool HeadlessBackend::WaitForEvents(std::optional<double> timeoutSeconds)
 {
     if (_woken.exchange(false) || !_queue.empty())
     {
         return true;
+    }
+    if (!_arrivals.empty())
+    {
+        const double now = _clock->NowSeconds();
+        const auto next = _arrivals.begin();
+        if (!timeoutSeconds || next->first <= now + *timeoutSeconds)
+        {
+            if (next->first > now)
+            {
+                _clock->Advance(next->first - now);
+            }
+            auto arrival = std::move(next->second);
+            _arrivals.erase(next);
+            arrival();
+            return true;
+        }
     }
     if (timeoutSeconds.has_value())
     {
@@ -91,9 +116,26 @@ bool HeadlessBackend::WaitForEvents(std::optional<double> timeoutSeconds)
 
 void HeadlessBackend::Sleep(double seconds)
 {
-    if (_clock != nullptr && seconds > 0.0)
+    if (_clock == nullptr || seconds <= 0.0)
     {
-        _clock->Advance(seconds);
+        return;
+    }
+    // What arrives meanwhile is queued for the next pump, as a window's input waits for it.
+    const double end = _clock->NowSeconds() + seconds;
+    while (!_arrivals.empty() && _arrivals.begin()->first <= end)
+    {
+        const auto next = _arrivals.begin();
+        if (next->first > _clock->NowSeconds())
+        {
+            _clock->Advance(next->first - _clock->NowSeconds());
+        }
+        auto arrival = std::move(next->second);
+        _arrivals.erase(next);
+        arrival();
+    }
+    if (end > _clock->NowSeconds())
+    {
+        _clock->Advance(end - _clock->NowSeconds());
     }
 }
 } // namespace Engine::Backends::Headless

@@ -1,12 +1,13 @@
 #include "engine/backends/sdl/SdlRenderDevice.h"
 
+#include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlSession.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace Engine::Backends::Sdl
 {
@@ -23,6 +24,9 @@ static_assert(offsetof(Rendering::Vertex, U) == offsetof(SDL_Vertex, tex_coord))
 
 namespace
 {
+// Textures made from pixels: the order of the screen's surface and of the render targets.
+constexpr std::uint32_t TextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     switch (mode)
@@ -155,28 +159,61 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, PixelSize size, bool isTa
 
 TextureId SdlRenderDevice::LoadTexture(const std::filesystem::path& file)
 {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (surface == nullptr)
-        throw Rendering::RenderDeviceError("cannot read the picture " + file.string() + ": " +
-                                           IMG_GetError());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    const PixelSize size{surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (texture == nullptr)
-        throw SdlError("cannot make a texture of " + file.string());
-    return Adopt(texture, size, false);
+    Image pixels;
+    try
+    {
+        pixels = LoadImageFile(file);
+    }
+    catch (const ImageCodecError& error)
+    {
+        throw Rendering::RenderDeviceError(std::string("cannot read the picture ") + error.what());
+    }
+    return CreateTexture(pixels);
 }
 
 TextureId SdlRenderDevice::CreateTexture(const Image& pixels)
 {
     if (pixels.IsEmpty())
         throw Rendering::RenderDeviceError("cannot make a texture of an empty image");
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // Kept in the screen's own pixel order, so that drawing copies pixels as they are instead of
+    // swapping channels for every pixel of every frame; streaming, so an upload converts straight
+    // into the texture's memory.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
                                              pixels.Width(), pixels.Height());
     if (texture == nullptr)
         throw SdlError("cannot make a texture");
-    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
+    try
+    {
+        Upload(texture, pixels);
+    }
+    catch (...)
+    {
+        SDL_DestroyTexture(texture);
+        throw;
+    }
     return Adopt(texture, {pixels.Width(), pixels.Height()}, false);
+}
+
+void SdlRenderDevice::Upload(SDL_Texture* texture, const Image& pixels)
+{
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &memory, &pitch) == 0)
+    {
+        const int converted = SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32,
+                                                pixels.Data(), pixels.Pitch(), TextureFormat, memory, pitch);
+        SDL_UnlockTexture(texture);
+        if (converted != 0)
+            throw SdlError("cannot convert pixels for a texture");
+        return;
+    }
+    // A render target cannot be locked: convert aside and copy.
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pixels.Width()) * 4 *
+                                        static_cast<std::size_t>(pixels.Height()));
+    if (SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
+                          pixels.Pitch(), TextureFormat, converted.data(), pixels.Width() * 4) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4) != 0)
+        throw SdlError("cannot update a texture");
 }
 
 TextureId SdlRenderDevice::CreateRenderTarget(PixelSize size)
@@ -206,8 +243,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels)
     auto& entry = const_cast<TextureEntry&>(Entry(texture));
     if (pixels.Width() != entry.Size.W || pixels.Height() != entry.Size.H)
         throw Rendering::RenderDeviceError("an update must have the texture's size");
-    if (SDL_UpdateTexture(entry.Texture, nullptr, pixels.Data(), pixels.Pitch()) != 0)
-        throw SdlError("cannot update a texture");
+    Upload(entry.Texture, pixels);
     ++entry.Version;
     DropScaledCopies(texture);
 }
@@ -230,6 +266,13 @@ PixelSize SdlRenderDevice::TextureSize(TextureId texture) const
 std::uint64_t SdlRenderDevice::TextureVersion(TextureId texture) const
 {
     return texture == Rendering::NoTexture ? 0 : Entry(texture).Version;
+}
+
+SDL_Renderer* SdlRenderDevice::TargetScreen()
+{
+    SDL_SetRenderTarget(_renderer, _screen);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return _renderer;
 }
 
 SDL_Texture* SdlRenderDevice::TargetTexture(TextureId target)

@@ -35,6 +35,8 @@ E2eHost::E2eHost(std::function<void(Di::DiContainer&)> extraBindings, const std:
     options.Clock = &_clock;
     options.WallClock = &_wallClock;
     options.ExtraBindings = std::move(extraBindings);
+    _atlases = App::Scene::LoadTableAtlases(options.ResourceRoot, nullptr);
+    options.CardAtlas = &_atlases.Cards;
     _backend.SetClock(&_clock);
     _host = std::make_unique<App::GameHost>(std::move(options), _backend);
 }

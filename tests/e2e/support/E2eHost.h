@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/GameHost.h"
+#include "app/Scene/TableAtlases.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include <chrono>
@@ -41,6 +42,8 @@ class E2eHost
 
     App::GameHost& Host() noexcept { return *_host; }
     Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }
+    // The table's sprites; the host's card skin is made from their card group.
+    const App::Scene::TableAtlases& Atlases() const noexcept { return _atlases; }
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -55,6 +58,7 @@ class E2eHost
     Engine::Core::ManualWallClock _wallClock{std::chrono::system_clock::time_point{} +
                                              std::chrono::hours{500000}};
     Engine::Backends::Headless::HeadlessBackend _backend;
+    App::Scene::TableAtlases _atlases;
     std::unique_ptr<App::GameHost> _host;
 };
 } // namespace Vantrel::Tests::E2e

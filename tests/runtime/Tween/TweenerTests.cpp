@@ -321,3 +321,42 @@ TEST(TweenerTests, FreedRecordsAreReusedWithoutReachingOldHandles)
     EXPECT_FLOAT_EQ(a, 0.0f);
 }
 } // namespace
+
+namespace
+{
+TEST(TweenerTests, HandlesOfFinishedOrRecycledTweensDoNothing)
+{
+    enum class End
+    {
+        Completed,
+        Killed,
+        Played
+    };
+    for (End end : {End::Completed, End::Killed, End::Played})
+    {
+        TweenManager manager(1, 1);
+        float a = 0.0f;
+        float b = 0.0f;
+        Tween::Tweener old = LinearTo(manager, a, 1.0f, 1.0f);
+        if (end == End::Completed)
+            old.Complete();
+        else if (end == End::Killed)
+            old.Kill();
+        else
+            manager.Update(1.0f);
+        EXPECT_FALSE(old.IsPlaying());
+        old.Kill();
+        old.Complete(); // nothing left to complete: a stays where the end left it
+
+        // The record comes back for the next tween; the old handle must not reach it.
+        Tween::Tweener fresh = LinearTo(manager, b, 1.0f, 1.0f);
+        ASSERT_EQ(manager.TweenCapacity(), 1u);
+        EXPECT_FALSE(old.IsPlaying());
+        old.Complete();
+        old.Kill();
+        EXPECT_TRUE(fresh.IsPlaying());
+        manager.Update(0.5f);
+        EXPECT_FLOAT_EQ(b, 0.5f) << static_cast<int>(end);
+    }
+}
+} // namespace
