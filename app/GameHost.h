@@ -45,8 +45,8 @@
 // scene changed after it was drawn, a tween runs, an animator, particle system or animation graph
 // moves or is due to, the pointer is held), the Java bridge gets the dialog plug-in (shown by the
 // options' presenter or answered by the host's script), the input helpers get the input state, the
-// installers run (ApplicationInstaller first, then DynamicInstaller and ThirdPartyInstaller, then the
-// caller's extra bindings), the scene injects its components from the root, ApplicationEvents goes on its
+// installers run (ApplicationInstaller first, then DynamicInstaller and ThirdPartyInstaller, then
+// the caller's extra bindings), the scene injects its components from the root, ApplicationEvents goes on its
 // scene object, the root's tickables (fixed ones included) join the loop, and the root initializes (lowest
 // execution order first). Errors of tasks that nobody awaits are logged from then on.
 //

@@ -96,7 +96,8 @@ TEST(HostBackendTests, AtRestNoFrameRunsAndAPressReachesItsHandlerInTheFirstFram
     app.Backend.ArriveAt(2.5, [&] { app.Backend.Press(centre); });
     app.Backend.ArriveAt(2.6, [&] { app.Backend.Release(centre); });
 
-    app.RunUntil(60.0);
+    // Until just before the reporting buffer's first ten-second check, the one wake of a game at rest.
+    app.RunUntil(9.0);
 
     ASSERT_TRUE(pressedAt.has_value());
     EXPECT_DOUBLE_EQ(*pressedAt, 2.5) << "no waiting for a tick";
@@ -109,7 +110,9 @@ TEST(HostBackendTests, AtRestNoFrameRunsAndAPressReachesItsHandlerInTheFirstFram
             << "while the pointer is held";
     }
     EXPECT_LE(app.FrameTimes.back(), 2.6 + 1.0 / 60.0 + 1e-9) << "and no longer";
-    EXPECT_EQ(app.Host->Loop().SecondsUntilNextFrame(), std::nullopt) << "at rest again";
+    const std::optional<double> next = app.Host->Loop().SecondsUntilNextFrame();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NEAR(*next, 10.0 - app.FrameTimes.back(), 1e-6) << "at rest again, until the reporting check";
 }
 
 TEST(HostBackendTests, TheMatchClockWakesTheGameOnceASecondAndKeepsTime)
@@ -152,7 +155,8 @@ struct SourceCase
 TEST(HostBackendTests, WhatMakesTheNextFrameDue)
 {
     const SourceCase cases[] = {
-        {"at rest", [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend&) {}, std::nullopt},
+        // The reporting buffer is checked every ten seconds of game time from the start.
+        {"at rest", [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend&) {}, 10.0 - 2.0 / 60.0},
         {"the pointer is held",
          [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend& backend) {
              backend.Press({5.0f, 5.0f});
