@@ -77,6 +77,9 @@ struct GameHostOptions
     // Shows the native dialogs (a message box over the window); null: the host's own scripted
     // dialogs (GameHost::Dialogs), answered by the test. Must outlive the host.
     Engine::Platform::IDialogPresenter* Dialogs = nullptr;
+    // Opens the links the game opens; null: the system browser through xdg-open. Must outlive the
+    // host.
+    Engine::Platform::ILinkOpener* LinkOpener = nullptr;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };

@@ -8,16 +8,15 @@
 #include "Game/DI/TableViewInstaller.h"
 #include "Game/Game.h"
 #include "Game/ITableView.h"
-#include "Game/UI/GamePanel/InterimGamePanelController.h"
 #include "Game/UI/GameScreen/InterimGameScreenController.h"
 #include "Game/UI/Hint/InterimHintController.h"
-#include "Game/UI/LevelCompletedPopup/InterimLevelCompletedController.h"
-#include "Game/UI/TutorialPopup/InterimTutorialController.h"
 #include "Game/Utils/CameraBoundsFit.h"
 #include "Game/Utils/UIBlockerUtility.h"
+#include "Game/Utils/UILayer/UILayerUtility.h"
 #include "app/Scene/InterimTableBuilder.h"
 #include "engine/Events/BoxCollider2D.h"
 #include "engine/Events/Physics2DRaycaster.h"
+#include "engine/Graph/EventBus.h"
 #include "engine/Rendering/Color.h"
 #include "engine/Resources/JsonReader.h"
 #include "engine/Resources/ResourceStore.h"
@@ -29,26 +28,11 @@ namespace App::Scene
 {
 namespace
 {
-constexpr const char* AtlasPath = "Cards/card_atlas";
+constexpr const char* CardAtlasPath = "Cards/card_atlas";
 
 template <typename T> std::shared_ptr<T> Borrowed(T& object)
 {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
-
-// The card atlas: its picture in the backend's device, or only its sprites' rectangles headless.
-Engine::Rendering::SpriteAtlas LoadAtlas(GameHost& host)
-{
-    const auto resources = host.Container().Resolve<Engine::Resources::ResourceStore>();
-    if (Engine::Rendering::IRenderDevice* device = host.Backend().RenderDevice())
-    {
-        return Engine::Rendering::SpriteAtlas::Load(resources->Resolve(AtlasPath), *device);
-    }
-    // Nothing is drawn: the sprites need only their rectangles, on a picture of the size it names.
-    const std::string manifest = resources->LoadText(AtlasPath);
-    const nlohmann::json size = Engine::Resources::ReadJson(manifest, "the card atlas manifest");
-    return Engine::Rendering::SpriteAtlas::Parse(manifest, Engine::Rendering::NoTexture,
-                                                 size.at("width").get<int>(), size.at("height").get<int>());
 }
 
 template <typename TController> void AddController(GameHost& host, const char* name)
@@ -60,16 +44,22 @@ template <typename TController> void AddController(GameHost& host, const char* n
 struct GameScene::State
 {
     Engine::Rendering::SpriteAtlas Atlas;
+    Engine::Rendering::SpriteAtlas UiAtlas;
     Lifetime::Subscription Layers;
     Engine::Events::EventSystem* PreviousEventSystem = nullptr;
+    Engine::Events::EventSystem* PreviousRaiseEventSystem = nullptr;
+    UiObjects Ui;
 };
 
 GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
 {
     DefineLayers(host);
     _state->Layers = Vantrel::Game::Constants::EngineLayers::Use(host.Scene().Layers(), host.SortingLayers());
-    _state->Atlas = LoadAtlas(host);
+    _state->Atlas = UiKit::LoadAtlas(host, CardAtlasPath);
+    _state->UiAtlas = UiKit::LoadAtlas(host, UiKit::AtlasPath);
     _state->PreviousEventSystem = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&host.Events());
+    _state->PreviousRaiseEventSystem =
+        Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(&host.Events());
 
     Di::DiContainer& container = host.Container().CreateSubContainer();
     _container = &container;
@@ -78,6 +68,8 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
     container.Bind<Engine::Rendering::Camera>().FromInstance(Borrowed(host.MainCamera()));
     container.Bind<Engine::Events::Physics2DRaycaster>().FromInstance(
         Borrowed(*cameraObject.GetComponent<Engine::Events::Physics2DRaycaster>()));
+    // The graphs' events of the screens; the container outlives the scene's objects.
+    container.Bind<Engine::Graph::EventBus>().FromInstance(std::make_shared<Engine::Graph::EventBus>());
     container.Bind<Vantrel::Game::Cards::Skin::ICardSkin>()
         .FromInstance(std::make_shared<Vantrel::Game::Cards::Skin::CardSkin>(CardSprites(_state->Atlas),
                                                                              host.EngineLog()))
@@ -93,11 +85,16 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
         const InterimTable table = BuildInterimTable(host, _state->Atlas);
         _game = &host.Scene().CreateObject("Game").AddComponent<Vantrel::Game::Game>();
         AddController<Vantrel::Game::UI::GameScreen::InterimGameScreenController>(host, "GameScreen");
-        AddController<Vantrel::Game::UI::GamePanel::InterimGamePanelController>(host, "GamePanel");
         AddController<Vantrel::Game::UI::Hint::InterimHintController>(host, "HintView");
-        AddController<Vantrel::Game::UI::TutorialPopup::InterimTutorialController>(host, "TutorialPopup");
-        AddController<Vantrel::Game::UI::LevelCompletedPopup::InterimLevelCompletedController>(
-            host, "LevelCompletedPopup");
+        const UiKit::Kit kit(host, _state->UiAtlas);
+        UiObjects& ui = _state->Ui;
+        ui.Root = UiKit::BuildUiRoot(kit);
+        ui.Panel = BuildGamePanel(kit, ui.Root);
+        ui.Tutorial = BuildTutorialPopup(kit, ui.Root);
+        ui.LevelCompleted =
+            BuildLevelCompletedPopup(kit, ui.Root, *container.Resolve<Engine::Graph::EventBus>());
+        ui.Information = BuildInformationPopup(kit, ui.Root);
+        ui.Settings = BuildSettingsPopup(kit, ui.Root);
 
         Vantrel::Game::DI::GameplayInstaller::Install(container,
                                                       Vantrel::Game::DI::GameplayInstaller::SceneObjects{
@@ -120,6 +117,12 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
 GameScene::~GameScene()
 {
     Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(_state->PreviousEventSystem);
+    Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(_state->PreviousRaiseEventSystem);
+}
+
+const UiObjects& GameScene::Ui() const noexcept
+{
+    return _state->Ui;
 }
 
 Vantrel::Game::ITableView& GameScene::TableView()

@@ -145,7 +145,14 @@ Async::Task<> Game::PlayGame(Game* self, Async::CancellationToken destroyToken)
 
     Async::Task<> tutorial =
         self->_viewModule->Get<UI::TutorialPopup::ITutorialController>().ShowIfNotShown();
-    co_await std::move(tutorial);
+    try
+    {
+        co_await std::move(tutorial);
+    }
+    catch (const Async::OperationCanceledError&)
+    {
+        // A tutorial closed from outside still leaves the match to be played.
+    }
     destroyToken.ThrowIfCancellationRequested();
     {
         BlockScope block{Utils::UIBlockerUtility::Block()};

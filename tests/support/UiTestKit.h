@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Extensions/Animator/Async/AsyncStateMachineTrigger.h"
 #include "Extensions/BackButtonUtility.h"
 #include "Extensions/InputHelper.h"
 #include "Game/Constants/EngineLayers.h"
@@ -22,7 +23,6 @@
 #include "engine/UI/GraphicRaycaster.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
-#include "Extensions/Animator/Async/AsyncStateMachineTrigger.h"
 #include "runtime/Tween/TweenManager.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +37,11 @@
 
 namespace TestSupport
 {
+template <typename T> std::shared_ptr<T> Borrowed(T& object)
+{
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
 class UiTestKit
 {
   public:
@@ -74,8 +79,8 @@ class UiTestKit
     ~UiTestKit()
     {
         // The objects go with their callbacks while the event system and the loop still live.
-        for (Engine::Scene::GameObject* root : std::vector<Engine::Scene::GameObject*>(
-                 Scene.Roots().begin(), Scene.Roots().end()))
+        for (Engine::Scene::GameObject* root :
+             std::vector<Engine::Scene::GameObject*>(Scene.Roots().begin(), Scene.Roots().end()))
         {
             Scene.Destroy(*root);
         }
@@ -102,7 +107,8 @@ class UiTestKit
 
     // An object under the root canvas with a rectangle of `size` world units at `position`.
     Engine::Scene::GameObject& Panel(const std::string& name, Engine::Math::Vector2 size,
-                                     Engine::Math::Vector2 position = {}, Engine::Scene::GameObject* parent = nullptr)
+                                     Engine::Math::Vector2 position = {},
+                                     Engine::Scene::GameObject* parent = nullptr)
     {
         Engine::Scene::GameObject& object =
             Scene.CreateObject(name, &(parent != nullptr ? *parent : *Root).GetTransform());
@@ -119,7 +125,10 @@ class UiTestKit
         return {screen.x, screen.y};
     }
     // The object whose graphic the pointer hits at a world point, or null.
-    Engine::Scene::GameObject* HitAt(Engine::Math::Vector2 world) { return Events.RaycastTop(ScreenOf(world)).Object; }
+    Engine::Scene::GameObject* HitAt(Engine::Math::Vector2 world)
+    {
+        return Events.RaycastTop(ScreenOf(world)).Object;
+    }
 
     void Tap(Engine::Math::Vector2 world)
     {

@@ -99,9 +99,8 @@ std::unique_ptr<Lifetime::IDisposable> ButtonView::OnClick(std::function<void()>
 
 Async::AsyncStream<int> ButtonView::OnClickEnumerable(Async::CancellationToken token)
 {
-    return Async::AsyncStream<int>(
-        [clicks = Button().ClickStream(), token](Async::StreamWriter<int>& writer,
-                                                 Async::CancellationToken readerToken)
-        { return ForwardClicks(clicks, token, writer, std::move(readerToken)); });
+    return Async::AsyncStream<int>([clicks = Button().ClickStream(), token](
+                                       Async::StreamWriter<int>& writer, Async::CancellationToken readerToken)
+                                   { return ForwardClicks(clicks, token, writer, std::move(readerToken)); });
 }
 } // namespace Vantrel::Game::UI

@@ -31,8 +31,9 @@ class UILayerTests : public ::testing::Test
     static int OrderOf(const GameObject& object)
     {
         const Canvas* canvas = object.GetComponent<Canvas>();
-        return canvas != nullptr && !canvas->IsDestroyRequested() && canvas->IsEnabled() ? canvas->SortingOrder()
-                                                                                           : -1;
+        return canvas != nullptr && !canvas->IsDestroyRequested() && canvas->IsEnabled()
+                   ? canvas->SortingOrder()
+                   : -1;
     }
 
     TestSupport::UiTestKit kit;

@@ -52,7 +52,8 @@ SortingOrder UILayerUtility::Get(std::optional<int> layer, bool withGraphicRayca
 {
     // The layers first: a raise that cannot be made takes no order.
     const int uiLayer = Constants::SortingLayers::UI();
-    const Engine::Scene::LayerMask blockingMask = Extensions::LayerMaskExtensions::Only(Constants::LayerMasks::UI());
+    const Engine::Scene::LayerMask blockingMask =
+        Extensions::LayerMaskExtensions::Only(Constants::LayerMasks::UI());
     if (!layer)
     {
         CurrentOrder += OrderGap;
@@ -66,7 +67,8 @@ SortingOrder UILayerUtility::Get(std::optional<int> layer, bool withGraphicRayca
     };
 }
 
-std::unique_ptr<Lifetime::IDisposable> UILayerUtility::Raise(Engine::Scene::GameObject& target, SortingOrder layer)
+std::unique_ptr<Lifetime::IDisposable> UILayerUtility::Raise(Engine::Scene::GameObject& target,
+                                                             SortingOrder layer)
 {
     DynamicUILayer& raised = DynamicUILayer::Create(target, layer);
     return ::Extensions::Disposable::Create(

@@ -50,6 +50,7 @@ class UILayerUtility final
 
   private:
     static SortingOrder Get(std::optional<int> layer, bool withGraphicRaycaster);
-    static std::unique_ptr<Lifetime::IDisposable> Raise(Engine::Scene::GameObject& target, SortingOrder layer);
+    static std::unique_ptr<Lifetime::IDisposable> Raise(Engine::Scene::GameObject& target,
+                                                        SortingOrder layer);
 };
 } // namespace Vantrel::Game::Utils::UILayer
