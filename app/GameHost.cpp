@@ -16,6 +16,7 @@
 #include "engine/Tween/TweenDriver.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -88,13 +89,22 @@ GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
     {
         _renderer = std::make_unique<Engine::Rendering::SceneRenderer>(_scene, *device, _sortingLayers,
                                                                        _backend.TextRasterizer());
-        _loop.SetRenderer([this] { _renderer->RenderFrame(); });
     }
+    _loop.SetRenderer(
+        [this]
+        {
+            if (_renderer)
+            {
+                _renderer->RenderFrame();
+            }
+            _drawnRevision = _scene.Revision();
+        });
     _loop.SetEventPump([this] { _backend.Pump(); });
     _loop.SetPointerDispatcher([this] { _events.Process(); });
     _quitRegistration = _application.OnQuit([this] { _loop.RequestQuit(); });
     Engine::Tween::InstallTweenDriver(_loop, _tweens);
     _animation.AttachTo(_loop);
+    AddFrameSources();
     BuildEventSystem();
     try
     {
@@ -117,6 +127,20 @@ void GameHost::Run(const std::function<bool()>& keepRunning)
 {
     _loop.Run(_backend, [this, &keepRunning]
               { return _running && !_application.IsQuitRequested() && (!keepRunning || keepRunning()); });
+}
+
+void GameHost::AddFrameSources()
+{
+    constexpr double Now = 0.0;
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    // Changed after it was drawn (at the end of a frame, by the objects destroyed then).
+    _frameSources.push_back(
+        _loop.AddWakeSource([this] { return _scene.Revision() != _drawnRevision ? Now : Never; }));
+    _frameSources.push_back(_loop.AddWakeSource([this] { return _tweens.ActiveCount() > 0 ? Now : Never; }));
+    _frameSources.push_back(
+        _loop.AddWakeSource([this] { return _animation.SecondsUntilChange(_loop.TimeScale()); }));
+    // A held pointer may start a drag or a long press in any frame.
+    _frameSources.push_back(_loop.AddWakeSource([this] { return _input.IsPointerPressed() ? Now : Never; }));
 }
 
 void GameHost::BuildEventSystem()
@@ -152,6 +176,7 @@ void GameHost::Start(const GameHostOptions& options)
                                                   .Scene = &_scene,
                                                   .Audio = &_backend.AudioDevice(),
                                                   .Haptics = &_haptics,
+                                                  .CardAtlas = options.CardAtlas,
                                               });
     _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
         std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
@@ -166,6 +191,7 @@ void GameHost::Start(const GameHostOptions& options)
     _scene.CreateObject("ApplicationEvents").AddComponent<Vantrel::Core::ApplicationEvents>(_application);
     _tickable = _loop.AddTickable([this] { _container.Tick(); });
     _lateTickable = _loop.AddLateTickable([this] { _container.LateTick(); });
+    _fixedTickable = _loop.AddFixedTickable([this] { _container.FixedTick(); });
     _initialized = true;
     _container.Initialize();
     _prefs.SaveOnPauseAndQuit(_application);
@@ -200,6 +226,11 @@ void GameHost::Shutdown()
     _application.Quit();
     _tickable.Dispose();
     _lateTickable.Dispose();
+    _fixedTickable.Dispose();
+    for (auto& source : _frameSources)
+    {
+        source.Dispose();
+    }
     _raycasterRegistration.Dispose();
     _quitRegistration.Dispose();
 

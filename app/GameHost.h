@@ -17,6 +17,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/Rendering/SortingLayers.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
@@ -26,10 +27,12 @@
 #include "runtime/Lifetime/Subscription.h"
 #include "runtime/Tween/TweenManager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The running application: the engine, the scene and the root container, put together in the
 // order the game starts in and taken apart in the reverse one, on the backend it is given (the
@@ -38,12 +41,14 @@
 // Start (the constructor): the backend is attached (it sets the screen's size and feeds the input
 // state and the application), the frame loop gets its steps (the backend's event pump, the
 // pointer event system with the main camera's world raycaster, the tween driver, the animation
-// driver, and the scene renderer when the backend draws), the Java bridge gets the dialog plug-in
-// (shown by the options' presenter or answered by the host's script), the input helpers get the input state,
-// the installers run (ApplicationInstaller first, then
-// DynamicInstaller and ThirdPartyInstaller, then the caller's extra bindings), the scene injects its
-// components from the root, ApplicationEvents goes on its scene object, the root's tickables join the loop,
-// and the root initializes (lowest execution order first). Errors of tasks that nobody awaits are logged from
+// driver, and the scene renderer when the backend draws) and what makes its frames due (the
+// scene changed after it was drawn, a tween runs, an animator, particle system or animation graph
+// moves or is due to, the pointer is held), the Java bridge gets the dialog plug-in (shown by the
+// options' presenter or answered by the host's script), the input helpers get the input state, the
+// installers run (ApplicationInstaller first, then DynamicInstaller and
+// ThirdPartyInstaller, then the caller's extra bindings), the scene injects its components from the root,
+// ApplicationEvents goes on its scene object, the root's tickables (fixed ones included) join the loop, and
+// the root initializes (lowest execution order first). Errors of tasks that nobody awaits are logged from
 // then on.
 //
 // End (Shutdown, or the destructor): the tickables leave the loop, the scene's objects are
@@ -68,8 +73,6 @@ struct GameHostOptions
     const Engine::Core::IClock* Clock = nullptr;
     Engine::Core::IWallClock* WallClock = nullptr;
     Engine::Platform::Application::Settings Application;
-    // The least level the logger writes to the console (the native log); the other targets keep their own.
-    Vantrel::Core::Logger::LogLevel ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Info;
     // What the reports say about the machine; read from this machine when not given.
     std::optional<Engine::Platform::DeviceInfo> Device;
     // Whether the device can vibrate.
@@ -80,6 +83,11 @@ struct GameHostOptions
     // Opens the links the game opens; null: the system browser through xdg-open. Must outlive the
     // host.
     Engine::Platform::ILinkOpener* LinkOpener = nullptr;
+    // The card sprites the card skin is assembled from (none: no card skin is bound). It must
+    // outlive the host.
+    const Engine::Rendering::SpriteAtlas* CardAtlas = nullptr;
+    // The least level the logger writes to the console (the native log); the other targets keep their own.
+    Vantrel::Core::Logger::LogLevel ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Info;
     // Runs after the installers, before the root initializes.
     std::function<void(Di::DiContainer&)> ExtraBindings;
 };
@@ -125,6 +133,7 @@ class GameHost
     Engine::Platform::ScriptedDialogs& Dialogs() noexcept { return _scriptedDialogs; }
 
   private:
+    void AddFrameSources();
     void BuildEventSystem();
     void Start(const GameHostOptions& options);
 
@@ -158,6 +167,9 @@ class GameHost
     Lifetime::Subscription _quitRegistration;
     Lifetime::Subscription _tickable;
     Lifetime::Subscription _lateTickable;
+    Lifetime::Subscription _fixedTickable;
+    std::vector<Lifetime::Subscription> _frameSources;
+    std::uint64_t _drawnRevision = 0;
     const Engine::Input::InputState* _previousInput = nullptr;
     Async::UnobservedErrorHandler _previousErrorHandler;
     bool _running = false;

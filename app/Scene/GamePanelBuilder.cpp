@@ -24,14 +24,16 @@ constexpr float ValueWidth = 1.35f;
 constexpr float ValueSize = 0.36f;
 
 // "CAPTION value": the caption right-aligned before the middle of its column, the value after it.
-Engine::UI::Text& Column(const UiKit::Kit& kit, GameObject& strip, const char* name, const char* caption, float x)
+Engine::UI::Text& Column(const UiKit::Kit& kit, GameObject& strip, const char* name, const char* caption,
+                         float x)
 {
     GameObject& column = kit.Object(name, strip, {ColumnWidth, StripSize.y}, {x, 0.0f});
     GameObject& captionObject =
         kit.Object("Caption", column, {CaptionWidth, StripSize.y}, {-CaptionWidth / 2.0f - 0.05f, 0.0f});
     kit.Label(captionObject, caption, CaptionSize, Colours::White.WithAlpha(0.7f),
               Engine::Rendering::TextAlignment::Right);
-    GameObject& value = kit.Object("Value", column, {ValueWidth, StripSize.y}, {ValueWidth / 2.0f + 0.05f, 0.0f});
+    GameObject& value =
+        kit.Object("Value", column, {ValueWidth, StripSize.y}, {ValueWidth / 2.0f + 0.05f, 0.0f});
     return kit.Label(value, "", ValueSize, Colours::White, Engine::Rendering::TextAlignment::Left);
 }
 } // namespace
@@ -47,8 +49,8 @@ GamePanelObjects BuildGamePanel(const UiKit::Kit& kit, const UiKit::UiRoot& root
     objects.Time->SetText("00:00");
     objects.Score->SetText("0");
     objects.Moves->SetText("0");
-    objects.View = &strip.AddComponent<Vantrel::Game::UI::GamePanel::GamePanelView>(*objects.Time, *objects.Score,
-                                                                                   *objects.Moves);
+    objects.View = &strip.AddComponent<Vantrel::Game::UI::GamePanel::GamePanelView>(
+        *objects.Time, *objects.Score, *objects.Moves);
     objects.Controller = &strip.AddComponent<Vantrel::Game::UI::GamePanel::GamePanelController>();
     return objects;
 }

@@ -1,8 +1,6 @@
 #include "app/Scene/GameScene.h"
 
 #include "Core/DI/IInjectedComponent.h"
-#include "Game/Cards/Skin/CardSkin.h"
-#include "Game/Constants/EngineLayers.h"
 #include "Game/DI/AnimationsInstaller.h"
 #include "Game/DI/GameplayInstaller.h"
 #include "Game/DI/TableViewInstaller.h"
@@ -13,23 +11,18 @@
 #include "Game/Utils/CameraBoundsFit.h"
 #include "Game/Utils/UIBlockerUtility.h"
 #include "Game/Utils/UILayer/UILayerUtility.h"
-#include "app/Scene/InterimTableBuilder.h"
-#include "engine/Events/BoxCollider2D.h"
+#include "app/Scene/CardBuilder.h"
+#include "app/Scene/TableBuilder.h"
+#include "app/Scene/TableLayers.h"
 #include "engine/Events/Physics2DRaycaster.h"
 #include "engine/Graph/EventBus.h"
-#include "engine/Rendering/Color.h"
-#include "engine/Resources/JsonReader.h"
-#include "engine/Resources/ResourceStore.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace App::Scene
 {
 namespace
 {
-constexpr const char* CardAtlasPath = "Cards/card_atlas";
-
 template <typename T> std::shared_ptr<T> Borrowed(T& object)
 {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
@@ -43,19 +36,20 @@ template <typename TController> void AddController(GameHost& host, const char* n
 
 struct GameScene::State
 {
-    Engine::Rendering::SpriteAtlas Atlas;
     Engine::Rendering::SpriteAtlas UiAtlas;
     Lifetime::Subscription Layers;
+    Lifetime::Subscription ScreenWatch;
     Engine::Events::EventSystem* PreviousEventSystem = nullptr;
     Engine::Events::EventSystem* PreviousRaiseEventSystem = nullptr;
     UiObjects Ui;
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
 };
 
-GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
+GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileSprites)
+    : _state(std::make_unique<State>())
 {
-    DefineLayers(host);
-    _state->Layers = Vantrel::Game::Constants::EngineLayers::Use(host.Scene().Layers(), host.SortingLayers());
-    _state->Atlas = UiKit::LoadAtlas(host, CardAtlasPath);
+    _state->Layers = DefineTableLayers(host.Scene().Layers(), host.SortingLayers());
     _state->UiAtlas = UiKit::LoadAtlas(host, UiKit::AtlasPath);
     _state->PreviousEventSystem = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&host.Events());
     _state->PreviousRaiseEventSystem =
@@ -64,25 +58,15 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
     Di::DiContainer& container = host.Container().CreateSubContainer();
     _container = &container;
     Engine::Scene::GameObject& cameraObject = host.MainCamera().GetGameObject();
-    container.Bind<Tween::TweenManager>().FromInstance(Borrowed(host.Tweens()));
     container.Bind<Engine::Rendering::Camera>().FromInstance(Borrowed(host.MainCamera()));
     container.Bind<Engine::Events::Physics2DRaycaster>().FromInstance(
         Borrowed(*cameraObject.GetComponent<Engine::Events::Physics2DRaycaster>()));
     // The graphs' events of the screens; the container outlives the scene's objects.
     container.Bind<Engine::Graph::EventBus>().FromInstance(std::make_shared<Engine::Graph::EventBus>());
-    container.Bind<Vantrel::Game::Cards::Skin::ICardSkin>()
-        .FromInstance(std::make_shared<Vantrel::Game::Cards::Skin::CardSkin>(CardSprites(_state->Atlas),
-                                                                             host.EngineLog()))
-        .AsSingle();
-
-    host.MainCamera().SetBackgroundColor({0.05f, 0.38f, 0.2f, 1.0f});
-    // The box the camera keeps whole at any aspect; it takes no pointer.
-    auto& box = cameraObject.AddComponent<Engine::Events::BoxCollider2D>(TableBoxSize, TableBoxCentre);
-    box.SetEnabled(false);
     {
         Engine::Scene::Scene::CallbackBatch batch(host.Scene());
-        cameraObject.AddComponent<Vantrel::Game::Utils::CameraBoundsFit>(host.Screen());
-        const InterimTable table = BuildInterimTable(host, _state->Atlas);
+        const TableScene table = BuildTable(
+            host.Scene(), TableSceneServices{host.Screen(), host.Events(), cameraObject}, pileSprites);
         _game = &host.Scene().CreateObject("Game").AddComponent<Vantrel::Game::Game>();
         AddController<Vantrel::Game::UI::GameScreen::InterimGameScreenController>(host, "GameScreen");
         AddController<Vantrel::Game::UI::Hint::InterimHintController>(host, "HintView");
@@ -96,21 +80,42 @@ GameScene::GameScene(GameHost& host) : _state(std::make_unique<State>())
         ui.Information = BuildInformationPopup(kit, ui.Root);
         ui.Settings = BuildSettingsPopup(kit, ui.Root);
 
-        Vantrel::Game::DI::GameplayInstaller::Install(container,
-                                                      Vantrel::Game::DI::GameplayInstaller::SceneObjects{
-                                                          .CardFactory = table.CardFactory,
-                                                          .GameObject = _game,
-                                                      });
+        Engine::Scene::Scene* scene = &host.Scene();
+        Engine::Scene::Transform* pool = table.CardPool;
+        Vantrel::Game::DI::GameplayInstaller::Install(
+            container,
+            Vantrel::Game::DI::GameplayInstaller::SceneObjects{
+                .CardFactory = [scene, pool]() -> Vantrel::Game::Cards::CardFacade&
+                { return BuildCard(*scene, pool); },
+                .GameObject = _game,
+            });
         Vantrel::Game::DI::TableViewInstaller::Install(container,
                                                        Vantrel::Game::DI::TableViewInstaller::SceneObjects{
-                                                           .StockPile = table.Stock,
-                                                           .WastePile = table.Waste,
-                                                           .DeskPiles = table.Desks,
-                                                           .FoundationPiles = table.Foundations,
-                                                           .SelectionPile = table.Selection,
+                                                           .StockPile = table.StockPile,
+                                                           .WastePile = table.WastePile,
+                                                           .DeskPiles = table.DeskPiles,
+                                                           .FoundationPiles = table.FoundationPiles,
+                                                           .SelectionPile = table.SelectionPile,
                                                        });
         Vantrel::Game::DI::AnimationsInstaller::Install(container);
         host.Scene().SetInjector(Vantrel::Core::DI::MakeSceneInjector(container));
+
+        // The camera fits the table again whenever the window changed size.
+        const Engine::Platform::Screen& screen = host.Screen();
+        Vantrel::Game::Utils::CameraBoundsFit* fit = table.CameraFit;
+        State* state = _state.get();
+        state->ScreenWidth = screen.Width();
+        state->ScreenHeight = screen.Height();
+        _state->ScreenWatch = host.Loop().AddTickable(
+            [state, fit, &screen]
+            {
+                if (screen.Width() != state->ScreenWidth || screen.Height() != state->ScreenHeight)
+                {
+                    state->ScreenWidth = screen.Width();
+                    state->ScreenHeight = screen.Height();
+                    fit->Fit();
+                }
+            });
     }
 }
 

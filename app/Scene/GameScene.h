@@ -7,6 +7,7 @@
 #include "app/Scene/SettingsPopupBuilder.h"
 #include "app/Scene/TutorialPopupBuilder.h"
 #include "app/Scene/UiKit.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "runtime/Di/DiContainer.h"
 
 #include <memory>
@@ -43,7 +44,9 @@ struct UiObjects
 class GameScene
 {
   public:
-    explicit GameScene(GameHost& host);
+    // The card skin comes from the host (GameHostOptions::CardAtlas, the card sprites of the
+    // table's atlases); the pile sprites must outlive the scene.
+    GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileSprites);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

@@ -24,7 +24,8 @@ constexpr Vector2 LinkSize{5.6f, 0.9f};
 constexpr float PrivacyY = -1.45f;
 constexpr float TermsY = -2.6f;
 
-UiKit::ButtonParts Link(const UiKit::Kit& kit, GameObject& panel, const char* name, const char* label, float y)
+UiKit::ButtonParts Link(const UiKit::Kit& kit, GameObject& panel, const char* name, const char* label,
+                        float y)
 {
     UiKit::ButtonSpec spec;
     spec.Name = name;

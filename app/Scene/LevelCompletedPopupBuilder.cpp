@@ -83,7 +83,8 @@ Popup::ResultBlock Line(const UiKit::Kit& kit, GameObject& panel, const char* na
     kit.Label(captionObject, caption, 0.4f, Colours::Muted, Engine::Rendering::TextAlignment::Left);
 
     GameObject& current = kit.Object("Current", line, {3.4f, 0.7f}, {ValueX - 1.7f, 0.22f});
-    objects.Current = &kit.Label(current, "", ValueSize, Colours::Ink, Engine::Rendering::TextAlignment::Right);
+    objects.Current =
+        &kit.Label(current, "", ValueSize, Colours::Ink, Engine::Rendering::TextAlignment::Right);
     GameObject& best = kit.Object("Best", line, {3.4f, 0.45f}, {ValueX - 1.7f, -0.38f});
     objects.Best = &kit.Label(best, "", BestSize, Colours::Muted, Engine::Rendering::TextAlignment::Right);
 
@@ -91,7 +92,8 @@ Popup::ResultBlock Line(const UiKit::Kit& kit, GameObject& panel, const char* na
     GameObject& star = kit.Object("Star", mark, {0.6f, 0.6f}, {-0.95f, 0.0f});
     kit.Image(star, "Icon_Star", Colours::Gold);
     GameObject& label = kit.Object("Label", mark, {1.9f, 0.6f}, {0.35f, 0.0f});
-    kit.Label(label, "<b>NEW BEST</b>", 0.26f, Colours::Gold.WithAlpha(1.0f), Engine::Rendering::TextAlignment::Left);
+    kit.Label(label, "<b>NEW BEST</b>", 0.26f, Colours::Gold.WithAlpha(1.0f),
+              Engine::Rendering::TextAlignment::Left);
     mark.SetActive(false);
     objects.Mark = &mark;
 
@@ -113,7 +115,8 @@ LevelCompletedPopupObjects BuildLevelCompletedPopup(const UiKit::Kit& kit, const
 
     const Popup::ResultBlock score = Line(kit, panel, "ScoreLine", "Score", FirstLineY, objects.Score);
     const Popup::ResultBlock time = Line(kit, panel, "TimeLine", "Time", FirstLineY - LineStep, objects.Time);
-    const Popup::ResultBlock moves = Line(kit, panel, "MovesLine", "Moves", FirstLineY - 2 * LineStep, objects.Moves);
+    const Popup::ResultBlock moves =
+        Line(kit, panel, "MovesLine", "Moves", FirstLineY - 2 * LineStep, objects.Moves);
 
     UiKit::ButtonSpec newDeal;
     newDeal.Name = "NewDealButton";

@@ -104,7 +104,8 @@ SettingsPopupObjects BuildSettingsPopup(const UiKit::Kit& kit, const UiKit::UiRo
 
     const Switch music = Row(kit, panel, frame, "Music", "Icon_Music", "Music", FirstRowY);
     const Switch sound = Row(kit, panel, frame, "Sound", "Icon_Sound", "Sounds", FirstRowY - RowStep);
-    const Switch vibration = Row(kit, panel, frame, "Vibration", "Icon_Vibration", "Vibration", FirstRowY - 2 * RowStep);
+    const Switch vibration =
+        Row(kit, panel, frame, "Vibration", "Icon_Vibration", "Vibration", FirstRowY - 2 * RowStep);
     const UiKit::ButtonParts info = PageButton(kit, frame, "InfoButton", "Icon_Info", "About", InfoButtonY);
     const UiKit::ButtonParts tutorial =
         PageButton(kit, frame, "TutorialButton", "Icon_Tutorial", "How to play", TutorialButtonY);

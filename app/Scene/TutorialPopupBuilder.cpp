@@ -100,7 +100,9 @@ const Lesson Lessons[] = {
          MiniCard(kit, drawing, "Eight", "8\u2665", true, {1.6f, 0.35f});
          MiniCard(kit, drawing, "Placed", "7\u2660", false, {1.6f, -0.15f});
      }},
-    {"Drag cards", "Drag a card or a run onto a card one rank\nhigher of the other colour. Only a King\ngoes on an empty pile.",
+    {"Drag cards",
+     "Drag a card or a run onto a card one rank\nhigher of the other colour. Only a King\ngoes on an empty "
+     "pile.",
      [](const UiKit::Kit& kit, GameObject& drawing)
      {
          MiniCard(kit, drawing, "Nine", "9\u2663", false, {-1.6f, 0.4f});
@@ -108,7 +110,9 @@ const Lesson Lessons[] = {
          Icon(kit, drawing, "Icon_Arrow", {0.0f, 0.1f}, 0.7f, Colours::Ink);
          MiniCard(kit, drawing, "Ten", "10\u2665", true, {1.6f, 0.1f});
      }},
-    {"The stock", "Tap the stock to turn its top card onto\nthe waste. Once it is empty, tap it again\nto turn the waste back over.",
+    {"The stock",
+     "Tap the stock to turn its top card onto\nthe waste. Once it is empty, tap it again\nto turn the waste "
+     "back over.",
      [](const UiKit::Kit& kit, GameObject& drawing)
      {
          CardBack(kit, drawing, "Stock", {-1.6f, 0.1f});
@@ -123,7 +127,9 @@ const Lesson Lessons[] = {
          RoundIcon(kit, drawing, "Icon_Hint", {1.2f, 0.1f});
      }},
     {"Auto-complete", "Once every card on the table is face up,\nauto-complete plays the rest for you.",
-     [](const UiKit::Kit& kit, GameObject& drawing) { RoundIcon(kit, drawing, "Icon_AutoComplete", {0.0f, 0.1f}); }},
+     [](const UiKit::Kit& kit, GameObject& drawing) {
+         RoundIcon(kit, drawing, "Icon_AutoComplete", {0.0f, 0.1f});
+     }},
 };
 
 UiKit::ButtonParts RoundButton(const UiKit::Kit& kit, GameObject& parent, const char* name, const char* icon,
@@ -150,8 +156,8 @@ TutorialPopupObjects BuildTutorialPopup(const UiKit::Kit& kit, const UiKit::UiRo
 
     GameObject& title = kit.Object("Title", panel, {PanelSize.x, 0.8f}, {0.0f, TitleY});
     kit.Label(title, "<b>How to play</b>", TitleSize, Colours::Ink);
-    const UiKit::ButtonParts close =
-        RoundButton(kit, panel, "CloseButton", "Icon_Close", CloseButtonSize, CloseButtonPosition, Colours::Muted);
+    const UiKit::ButtonParts close = RoundButton(kit, panel, "CloseButton", "Icon_Close", CloseButtonSize,
+                                                 CloseButtonPosition, Colours::Muted);
 
     GameObject& pagesObject = kit.Object("Pages", panel, PagesSize, {0.0f, PagesY});
     GameObject& marks = kit.Object("Marks", panel, {PanelSize.x, MarkSize}, {0.0f, MarksY});
@@ -180,7 +186,8 @@ TutorialPopupObjects BuildTutorialPopup(const UiKit::Kit& kit, const UiKit::UiRo
 
         auto& pageAnimator = kit.Animator(page, "TutorialPage");
         auto& markAnimator = kit.Animator(mark, "TutorialMark");
-        pages.push_back(&page.AddComponent<Vantrel::Game::UI::TutorialPopup::TutorialPage>(pageAnimator, markAnimator));
+        pages.push_back(
+            &page.AddComponent<Vantrel::Game::UI::TutorialPopup::TutorialPage>(pageAnimator, markAnimator));
     }
 
     const UiKit::ButtonParts prev =

@@ -52,12 +52,13 @@ const Engine::Animation::StateMachineBehaviourRegistry& Behaviours()
     static const Engine::Animation::StateMachineBehaviourRegistry registry = []
     {
         Engine::Animation::StateMachineBehaviourRegistry behaviours;
-        behaviours.Register("AsyncStateMachineTrigger",
-                            [](const nlohmann::json& settings)
-                            {
-                                return std::make_unique<Extensions::Animator::Async::AsyncStateMachineTrigger>(
-                                    settings.at("identifier").get<std::string>());
-                            });
+        behaviours.Register(
+            "AsyncStateMachineTrigger",
+            [](const nlohmann::json& settings)
+            {
+                return std::make_unique<Extensions::Animator::Async::AsyncStateMachineTrigger>(
+                    settings.at("identifier").get<std::string>());
+            });
         return behaviours;
     }();
     return registry;
@@ -131,7 +132,8 @@ Engine::UI::Image& Kit::Image(Engine::Scene::GameObject& object, std::string_vie
 }
 
 Engine::UI::Text& Kit::Label(Engine::Scene::GameObject& object, std::string text, float size,
-                             Engine::Rendering::Color colour, Engine::Rendering::TextAlignment alignment) const
+                             Engine::Rendering::Color colour,
+                             Engine::Rendering::TextAlignment alignment) const
 {
     auto& label = object.AddComponent<Engine::UI::Text>();
     label.SetText(std::move(text));
@@ -142,7 +144,8 @@ Engine::UI::Text& Kit::Label(Engine::Scene::GameObject& object, std::string text
     return label;
 }
 
-Engine::Animation::Animator& Kit::Animator(Engine::Scene::GameObject& object, std::string_view controller) const
+Engine::Animation::Animator& Kit::Animator(Engine::Scene::GameObject& object,
+                                           std::string_view controller) const
 {
     auto& animator = object.AddComponent<Engine::Animation::Animator>(_host.Animation());
     animator.SetController(LoadController(_host, controller));

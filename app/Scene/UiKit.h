@@ -111,7 +111,8 @@ class Kit
 
     // A child on the UI layer with a rectangle of `size` at `position` from the anchors' point.
     Engine::Scene::GameObject& Object(std::string name, Engine::Scene::GameObject& parent,
-                                      Engine::Math::Vector2 size = {1.0f, 1.0f}, Engine::Math::Vector2 position = {},
+                                      Engine::Math::Vector2 size = {1.0f, 1.0f},
+                                      Engine::Math::Vector2 position = {},
                                       Engine::Math::Vector2 anchor = {0.5f, 0.5f}) const;
     // A child that fills its parent.
     Engine::Scene::GameObject& Fill(std::string name, Engine::Scene::GameObject& parent) const;
@@ -120,10 +121,11 @@ class Kit
     // An image of the atlas's sprite ("" for a plain colour), sliced when the sprite has borders.
     Engine::UI::Image& Image(Engine::Scene::GameObject& object, std::string_view sprite,
                              Engine::Rendering::Color colour, bool raycastTarget = false) const;
-    Engine::UI::Text& Label(Engine::Scene::GameObject& object, std::string text, float size,
-                            Engine::Rendering::Color colour,
-                            Engine::Rendering::TextAlignment alignment = Engine::Rendering::TextAlignment::Center) const;
-    Engine::Animation::Animator& Animator(Engine::Scene::GameObject& object, std::string_view controller) const;
+    Engine::UI::Text& Label(
+        Engine::Scene::GameObject& object, std::string text, float size, Engine::Rendering::Color colour,
+        Engine::Rendering::TextAlignment alignment = Engine::Rendering::TextAlignment::Center) const;
+    Engine::Animation::Animator& Animator(Engine::Scene::GameObject& object,
+                                          std::string_view controller) const;
 
     ButtonParts Button(Engine::Scene::GameObject& parent, const ButtonSpec& spec) const;
 

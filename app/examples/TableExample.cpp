@@ -146,6 +146,25 @@ UI::RectTransform& Rect(Scene::GameObject& object)
 }
 } // namespace
 
+UI::Text& BuildClockLabel(Scene::Scene& scene, Rendering::SortingLayers& layers, Rendering::Camera& camera)
+{
+    if (layers.IdOf("UI") < 0)
+        layers.Add("UI");
+    Scene::GameObject& canvasObject = scene.CreateObject("Clock Canvas");
+    auto& canvas = canvasObject.AddComponent<UI::Canvas>();
+    canvas.SetCamera(&camera);
+    canvas.SetSortingLayerId(layers.IdOf("UI"));
+    canvas.SetSortingOrder(100);
+    Scene::GameObject& label = scene.CreateObject("Clock", &canvasObject.GetTransform());
+    Rect(label).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    Rect(label).SetSizeDelta({2.4f, 0.6f});
+    Rect(label).SetAnchoredPosition({0.0f, -0.35f});
+    auto& text = label.AddComponent<UI::Text>();
+    text.SetFontSize(0.4f);
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    return text;
+}
+
 TableExample BuildTableExample(Scene::Scene& scene, const Rendering::SpriteAtlas& atlas,
                                Rendering::SortingLayers& layers, Rendering::Camera& camera,
                                Animation::AnimationDriver& animation, bool withPopup)

@@ -43,6 +43,11 @@ struct TableExample
 inline constexpr float CardWidth = 1.25f;
 inline constexpr float CardHeight = 1.85f;
 
+// An mm:ss clock at the top of the table, as the game panel shows the match time: white text on
+// its own canvas above the cards. Starts empty.
+Engine::UI::Text& BuildClockLabel(Engine::Scene::Scene& scene, Engine::Rendering::SortingLayers& layers,
+                                  Engine::Rendering::Camera& camera);
+
 TableExample BuildTableExample(Engine::Scene::Scene& scene, const Engine::Rendering::SpriteAtlas& atlas,
                                Engine::Rendering::SortingLayers& layers, Engine::Rendering::Camera& camera,
                                Engine::Animation::AnimationDriver& animation, bool withPopup = true);

@@ -1,13 +1,18 @@
 // The example table in a window, or offscreen into a PNG, on the application host: the same
 // composition as the game, with the example's scene built into it.
 //   tavik-example [--offscreen] [--frames N] [--screenshot file.png] [--size WxH] [--no-popup]
-//                 [--full-repaint] [--resources folder] [--data folder]
+//                 [--full-repaint] [--resources folder] [--data folder] [--report-start] [--clock]
 // In a window the pointer goes through the engine's input state and event system: cards are
 // dragged with the drag events and the popup's button closes the popup. Escape or closing the
 // window ends the program. --full-repaint draws the whole window every frame, the cost that
 // drawing only what changed saves. --frames stops after that many frames (offscreen, or in a
 // window with --screenshot); --data names the folder of the preferences (else the game's own).
+// --report-start prints the wall-clock time at which the first frame was drawn and the CPU time used
+// until then. --clock shows an
+// mm:ss clock that runs from the start, on a stopwatch of the timer module, as the game shows the
+// match time.
 
+#include "Modules/Timer/ITimerModule.h"
 #include "TableExample.h"
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
@@ -16,12 +21,17 @@
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/GraphicRaycaster.h"
+#include "engine/UI/Text.h"
+#include "engine/backends/sdl/AtlasPreload.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
+#include "runtime/Async/Waits.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -41,6 +51,8 @@ struct Options
     bool FullRepaint = false;
     std::filesystem::path Resources = VANTREL_RESOURCES_DIR;
     std::optional<std::filesystem::path> Data;
+    bool ReportStart = false;
+    bool Clock = false;
 };
 
 Options Parse(int argc, char** argv)
@@ -56,6 +68,10 @@ Options Parse(int argc, char** argv)
             options.Popup = false;
         else if (arg == "--full-repaint")
             options.FullRepaint = true;
+        else if (arg == "--report-start")
+            options.ReportStart = true;
+        else if (arg == "--clock")
+            options.Clock = true;
         else if (arg == "--frames" && hasValue)
             options.Frames = std::atoi(argv[++i]);
         else if (arg == "--screenshot" && hasValue)
@@ -73,6 +89,20 @@ Options Parse(int argc, char** argv)
     return options;
 }
 
+// Prints the wall-clock time at the end of the first frame (after it was drawn and shown), for a
+// caller that noted the time it started the program, and the CPU time the process had used by then.
+Async::Task<> ReportFirstFrame()
+{
+    co_await Async::Yield(Async::FramePhase::EndOfFrame);
+    timespec now{}, cpu{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first frame drawn at %lld.%06ld after %.1f ms of CPU\n", static_cast<long long>(now.tv_sec),
+                now.tv_nsec / 1000,
+                static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6);
+    std::fflush(stdout);
+}
+
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream file(path, std::ios::binary);
@@ -83,6 +113,8 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 int Run(const Options& options)
 {
+    // The atlas's picture decodes while SDL starts and the window opens.
+    Backends::Sdl::AtlasPreload preload(options.Resources / "Cards" / "card_atlas.json");
     Backends::Sdl::SdlBackend backend(
         {.Title = "Tavik example", .Size = options.Size, .Offscreen = options.Offscreen});
     App::GameHostOptions hostOptions;
@@ -90,8 +122,7 @@ int Run(const Options& options)
     hostOptions.DataFolder = App::FindDataFolder(options.Data);
     App::GameHost host(std::move(hostOptions), backend);
 
-    const auto atlas =
-        Rendering::SpriteAtlas::Load(options.Resources / "Cards" / "card_atlas.json", backend.Device());
+    const Rendering::SpriteAtlas atlas = preload.Finish(backend.Device());
     // Sound plays through the backend's device: the sound card, or nowhere when none opens.
     Audio::IAudioDevice& audio = backend.AudioDevice();
     const Audio::SoundLibrary sounds =
@@ -103,6 +134,24 @@ int Run(const Options& options)
         host.Scene(), atlas, host.SortingLayers(), host.MainCamera(), host.Animation(), options.Popup);
 
     std::vector<Lifetime::Subscription> registrations;
+    std::shared_ptr<Vantrel::Modules::Timer::IEndlessTimer> stopwatch;
+    if (options.Clock)
+    {
+        UI::Text& label = Examples::BuildClockLabel(host.Scene(), host.SortingLayers(), host.MainCamera());
+        stopwatch =
+            host.Container().Resolve<Vantrel::Modules::Timer::ITimerModule>()->CreateEndless("exampleClock");
+        registrations.push_back(stopwatch->Time().Subscribe(
+            [&label](const std::chrono::seconds& time)
+            {
+                char text[16];
+                std::snprintf(text, sizeof text, "%02lld:%02lld",
+                              static_cast<long long>(time.count() / 60 % 100),
+                              static_cast<long long>(time.count() % 60));
+                if (label.GetText() != text)
+                    label.SetText(text);
+            }));
+        stopwatch->Resume();
+    }
     if (table.PopupRaycaster != nullptr)
         registrations.push_back(host.Events().AddRaycaster(*table.PopupRaycaster));
     if (table.PopupButton != nullptr)
@@ -127,6 +176,8 @@ int Run(const Options& options)
                 host.Renderer()->Invalidate();
         }));
 
+    if (options.ReportStart)
+        ReportFirstFrame().Forget();
     if (options.Offscreen)
     {
         for (int frame = 0; frame < options.Frames && !host.Application().IsQuitRequested(); ++frame)

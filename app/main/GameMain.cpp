@@ -2,11 +2,13 @@
 // high-density screens. The mouse is the single finger; Escape is the phone's back key (at the
 // table it asks whether to quit). Closing the window quits too.
 //
-//   tavik [--size WxH] [--resources DIR] [--data DIR]
+//   tavik [--size WxH] [--resources DIR] [--data DIR] [--report-start]
 //
-//   --size       the window's size in points (default 480x960)
-//   --resources  the resource folder (else $TAVIK_RESOURCES, else the build's assets/Resources)
-//   --data       the data folder with the preferences (else $XDG_DATA_HOME/tavik)
+//   --size          the window's size in points (default 480x960)
+//   --resources     the resource folder (else $TAVIK_RESOURCES, else the build's assets/Resources)
+//   --data          the data folder with the preferences (else $XDG_DATA_HOME/tavik)
+//   --report-start  prints the wall-clock time at the end of the first frame, and the CPU time
+//                   used by then (for a caller that noted when it started the program)
 //
 // Without a display the game cannot open its window: it says so, names the ways to run it anyway
 // (under xvfb-run, or the headless runner) and exits with status 4.
@@ -15,12 +17,18 @@
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
 #include "app/Scene/GameScene.h"
+#include "app/Scene/TableAtlases.h"
+#include "engine/Diagnostics/EngineLog.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdl/SdlMessageBox.h"
+#include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlSession.h"
+#include "runtime/Async/Waits.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
@@ -33,13 +41,14 @@ constexpr int ExitBadOption = 2;
 constexpr int ExitCannotStart = 3;
 constexpr int ExitNoDisplay = 4;
 
-constexpr const char* Usage = "usage: tavik [--size WxH] [--resources DIR] [--data DIR]\n";
+constexpr const char* Usage = "usage: tavik [--size WxH] [--resources DIR] [--data DIR] [--report-start]\n";
 
 struct Options
 {
     Engine::Rendering::PixelSize Size{480, 960};
     std::optional<std::filesystem::path> Resources;
     std::optional<std::filesystem::path> Data;
+    bool ReportStart = false;
 };
 
 bool ParseSize(std::string_view text, Engine::Rendering::PixelSize& size)
@@ -64,6 +73,11 @@ std::optional<Options> Parse(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view name = argv[i];
+        if (name == "--report-start")
+        {
+            options.ReportStart = true;
+            continue;
+        }
         if (name != "--size" && name != "--resources" && name != "--data")
         {
             std::fprintf(stderr, "tavik: unknown option %s\n%s", argv[i], Usage);
@@ -103,6 +117,19 @@ bool HasDisplay()
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// At the end of the first frame, after it was drawn and shown.
+Async::Task<> ReportFirstFrame()
+{
+    co_await Async::Yield(Async::FramePhase::EndOfFrame);
+    timespec now{}, cpu{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first frame drawn at %lld.%06ld after %.1f ms of CPU\n", static_cast<long long>(now.tv_sec),
+                now.tv_nsec / 1000,
+                static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6);
+    std::fflush(stdout);
+}
+
 int NoDisplay(const char* detail)
 {
     std::fprintf(stderr,
@@ -139,8 +166,19 @@ int main(int argc, char** argv)
         App::GameHostOptions hostOptions;
         hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
+        const App::Scene::TableAtlases atlases =
+            App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, backend->RenderDevice());
+        hostOptions.CardAtlas = &atlases.Cards;
+        // The quit dialog is a message box over the window, modal as on the phone.
+        Engine::Diagnostics::EngineLog dialogLog;
+        Engine::Backends::Sdl::SdlMessageBox dialogs(dialogLog, backend->Device().Window());
+        hostOptions.Dialogs = &dialogs;
         App::GameHost host(std::move(hostOptions), *backend);
-        App::Scene::GameScene scene(host);
+        App::Scene::GameScene scene(host, atlases.Piles);
+        if (options->ReportStart)
+        {
+            ReportFirstFrame().Forget();
+        }
         host.Run();
         return ExitQuit;
     }

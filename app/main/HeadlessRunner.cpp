@@ -1,11 +1,13 @@
-// Plays one deal without a window: the application starts headless on a manual clock, a match
-// starts through the match module and the match engine's Smart hint plays it, one move a frame of
-// 1/60 s, until the deal is won or no hint is left.
+// Plays one deal without a window: the game starts headless on a manual clock with its whole scene
+// (the table's views, the game object, its queue and input sources), the deal is dealt, and the
+// developer option page's hint button plays it, one press a frame of 1/60 s: each press goes the
+// road of a player's move (move source, gameplay queue, match engine, pile views) until the deal
+// is won or no hint is left. A tutorial that opens at the deal is closed first with the back key.
 //
 //   tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR] [--log-level LEVEL]
 //
-//   --deal       the deal to play ("debug_0", "easy_3", "regular_42"); else the module's own choice
-//   --frames     at most N frames (default 10000)
+//   --deal       the deal to play ("debug_0", "easy_3", "regular_42"); else the game's own choice
+//   --frames     at most N frames of play after the deal (default 10000)
 //   --resources  the resource folder (else $TAVIK_RESOURCES, else the build's assets/Resources)
 //   --data       the data folder with the preferences (else $XDG_DATA_HOME/tavik)
 //   --log-level  the least level of the log lines written to the error output: trace, debug, info
@@ -16,13 +18,21 @@
 // Exit status: 0 won; 1 not won (no hint left, or the frames ran out first); 2 a bad option;
 // 3 the application or the match could not start.
 
+#include "Core/DI/ISignalBus.h"
+#include "Core/DevOptions/GameOptions.h"
 #include "Core/Logger/NativeLogLevel.h"
+#include "Game/Constants/StorageConstants.h"
 #include "Game/Helpers/MoveResultHelper.h"
 #include "Game/Helpers/TableNotation.h"
-#include "Modules/Match/Model/EndGameReason.h"
+#include "Game/ITableView.h"
+#include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Match/Module/IMatchModule.h"
+#include "Modules/Match/Signal/MovePerformedSignal.h"
+#include "Modules/Storage/IStorageModule.h"
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
+#include "app/Scene/GameScene.h"
+#include "app/Scene/TableAtlases.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include <charconv>
@@ -36,12 +46,15 @@ namespace
 {
 namespace M = Vantrel::Modules::Match::Model;
 using Vantrel::Modules::Match::Module::IMatchModule;
+using Vantrel::Modules::Match::Signal::MovePerformedSignal;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int ExitWon = 0;
 constexpr int ExitNotWon = 1;
 constexpr int ExitBadOption = 2;
 constexpr int ExitCannotStart = 3;
+// The deal animation and the screens take a few frames; a deal that takes longer did not start.
+constexpr int DealFrames = 600;
 
 constexpr const char* Usage =
     "usage: tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR] [--log-level LEVEL]\n"
@@ -122,26 +135,66 @@ enum class Outcome
     Refused,
 };
 
-int Play(App::GameHost& host, IMatchModule& module, const Options& options)
+int Play(App::GameHost& host, Engine::Backends::Headless::HeadlessBackend& backend,
+         const App::Scene::TableAtlases& atlases, const Options& options)
 {
-    auto start = module.StartMatch(options.Deal);
-    int frames = 0;
-    while (!start.IsCompleted() && frames < options.Frames)
+    if (!options.Deal.empty())
+    {
+        Vantrel::Core::DevOptions::GameOptions::Instance().SetLayoutId(options.Deal);
+    }
+    App::Scene::GameScene scene(host, atlases.Piles);
+    auto& module = *host.Container().Resolve<IMatchModule>();
+    // The match is dealt once its card views are on the table.
+    int dealFrames = 0;
+    while (scene.TableView().Cards().empty() && dealFrames < DealFrames)
     {
         host.Step(FrameSeconds);
-        ++frames;
+        ++dealFrames;
     }
-    if (!start.IsCompleted())
+    if (scene.TableView().Cards().empty())
     {
-        std::printf("The match did not start within %d frames.\n", options.Frames);
-        return ExitNotWon;
+        std::printf("The match was not dealt within %d frames.\n", DealFrames);
+        return ExitCannotStart;
     }
-    start.GetResult();
+    // The tutorial opens after the deal until it has been closed once: the back key closes it, as
+    // a player closes it.
+    const Engine::Scene::GameObject& tutorial = scene.Ui().Tutorial.Popup->GetGameObject();
+    const bool tutorialSeen = host.Container().Resolve<Vantrel::Modules::Storage::IStorageModule>()->Get(
+        std::string(Vantrel::Game::Constants::StorageConstants::FirstLaunchTutorial), false);
+    for (int frame = 0; !tutorialSeen && frame < DealFrames && !tutorial.ActiveSelf(); ++frame)
+    {
+        host.Step(FrameSeconds);
+    }
+    if (tutorial.ActiveSelf())
+    {
+        backend.Back();
+        for (int frame = 0; frame < DealFrames && tutorial.ActiveSelf(); ++frame)
+        {
+            host.Step(FrameSeconds);
+        }
+    }
 
     auto& match = module.Current();
     std::printf("Deal %s\n", match.Info().LayoutId().c_str());
     Outcome outcome = Outcome::Playing;
-    // One move a frame, in the frame's update step, as the game's own moves run.
+    const auto moves =
+        host.Container().Resolve<Vantrel::Core::DI::ISignalBus>()->Subscribe<MovePerformedSignal>(
+            std::function<void(const MovePerformedSignal&)>(
+                [&outcome](const MovePerformedSignal& signal)
+                {
+                    if (!signal.MoveResult.has_value())
+                    {
+                        return;
+                    }
+                    std::printf("%s\n", Vantrel::Game::Helpers::MoveResultHelper::ToStringExplained(
+                                            *signal.MoveResult)
+                                            .c_str());
+                    if (!signal.MoveResult->IsSuccess)
+                    {
+                        outcome = Outcome::Refused;
+                    }
+                }));
+    // One press of the hint button a frame, in the frame's update step, as a developer presses it.
     Lifetime::Subscription player = host.Loop().AddTickable(
         [&match, &outcome]
         {
@@ -155,38 +208,21 @@ int Play(App::GameHost& host, IMatchModule& module, const Options& options)
                 outcome = Outcome::NoHint;
                 return;
             }
-            // Every move resumes the match clock, as the game's move commands do.
-            if (const auto clock = match.Info().Timer())
-            {
-                clock->Resume();
-            }
-            const M::MoveResult result = match.PerformMove(hint);
-            std::printf("%s\n", Vantrel::Game::Helpers::MoveResultHelper::ToStringExplained(result).c_str());
-            if (!result.IsSuccess)
-            {
-                outcome = Outcome::Refused;
-            }
-            else if (match.Info().IsVictory())
-            {
-                outcome = Outcome::Won;
-            }
+            Vantrel::Core::DevOptions::GameOptions::Instance().AutoHintMove();
         });
-    if (match.Info().IsVictory())
-    {
-        outcome = Outcome::Won;
-    }
+    int frames = 0;
     while (outcome == Outcome::Playing && frames < options.Frames)
     {
         host.Step(FrameSeconds);
         ++frames;
+        if (outcome == Outcome::Playing && match.Info().IsVictory())
+        {
+            outcome = Outcome::Won;
+        }
     }
     player.Dispose();
 
     const M::MatchResult result = match.GetResult();
-    if (outcome == Outcome::Won)
-    {
-        module.FinishMatch(M::EndGameReason::NewDeal);
-    }
     std::printf("Final table: %s\n",
                 Vantrel::Game::Helpers::TableNotation::Format(*match.Info().Table()).c_str());
     std::printf("Moves: %d, score: %d, time: %.0f s, frames: %d\n", result.Moves, result.Score,
@@ -212,8 +248,8 @@ int Play(App::GameHost& host, IMatchModule& module, const Options& options)
 
 int main(int argc, char** argv)
 {
-    std::printf("tavik-headless: the table is not drawn yet (no game scene exists); "
-                "the match engine plays the deal by its hints.\n");
+    std::printf("tavik-headless: the game's table plays without a window; the developer hint button "
+                "plays the deal.\n");
     const std::optional<Options> options = Parse(argc, argv);
     if (!options.has_value())
     {
@@ -222,14 +258,18 @@ int main(int argc, char** argv)
     try
     {
         Engine::Core::ManualClock clock;
+        Engine::Backends::Headless::HeadlessBackend backend;
+        backend.SetClock(&clock);
         App::GameHostOptions hostOptions;
         hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
         hostOptions.Clock = &clock;
         hostOptions.ConsoleLogLevel = options->LogLevel;
-        Engine::Backends::Headless::HeadlessBackend backend;
+        const App::Scene::TableAtlases atlases =
+            App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, nullptr);
+        hostOptions.CardAtlas = &atlases.Cards;
         App::GameHost host(std::move(hostOptions), backend);
-        const int status = Play(host, *host.Container().Resolve<IMatchModule>(), *options);
+        const int status = Play(host, backend, atlases, *options);
         std::fflush(stdout);
         return status;
     }

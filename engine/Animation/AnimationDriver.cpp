@@ -35,6 +35,33 @@ void AnimationDriver::Advance(const Core::Time& time)
     Advance(static_cast<float>(time.DeltaTime()), static_cast<float>(time.UnscaledDeltaTime()));
 }
 
+double AnimationDriver::SecondsUntilChange(double timeScale) const
+{
+    double earliest = IAnimated::Still;
+    for (const auto& entry : _entries)
+    {
+        const double seconds = entry.Animated->SecondsUntilChange();
+        if (entry.Animated->RunsOnUnscaledTime())
+        {
+            earliest = std::min(earliest, seconds);
+        }
+        else if (seconds <= 0.0)
+        {
+            // Its next step changes something even when that step moves it by nothing.
+            earliest = 0.0;
+        }
+        else if (timeScale > 0.0)
+        {
+            earliest = std::min(earliest, seconds / timeScale);
+        }
+        if (earliest <= 0.0)
+        {
+            return 0.0;
+        }
+    }
+    return earliest;
+}
+
 void AnimationDriver::AttachTo(Core::Loop& loop)
 {
     loop.SetAnimatorDriver([this](const Core::Time& time) { Advance(time); });

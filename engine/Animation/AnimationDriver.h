@@ -34,6 +34,10 @@ class AnimationDriver
     // Makes this driver the loop's animator step; the driver must outlive the loop's use of it.
     void AttachTo(Core::Loop& loop);
 
+    // Seconds of real time until the first of the registered ones changes what it drives, at this
+    // time scale (scaled time stands still at 0); IAnimated::Still when none will by itself.
+    double SecondsUntilChange(double timeScale) const;
+
     std::size_t Count() const noexcept { return _entries.size(); }
 
   private:

@@ -128,6 +128,24 @@ const AnimatorStateMachine& Animator::Machine() const
     return *_machine;
 }
 
+double Animator::SecondsUntilChange() const
+{
+    if (!IsInitialized() || _cullingMode == AnimatorCullingMode::CullCompletely)
+    {
+        return Still;
+    }
+    const double machine = _machine->SecondsUntilChange();
+    if (machine <= 0.0)
+    {
+        return 0.0;
+    }
+    if (_speed < 0.0f)
+    {
+        return 0.0;
+    }
+    return _speed > 0.0f ? machine / _speed : Still;
+}
+
 void Animator::Update(float deltaTime)
 {
     if (!IsInitialized() || _cullingMode == AnimatorCullingMode::CullCompletely || _dispatching)

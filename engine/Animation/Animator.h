@@ -70,6 +70,10 @@ class Animator : public Scene::Component, public IAnimated
     {
         Update(_updateMode == AnimatorUpdateMode::Normal ? scaledDelta : unscaledDelta);
     }
+    // While its clips hold still (between equal keys, at the end of a clip that does not loop) and
+    // no transition is due, the time until that changes, at its speed; Still when it is not running.
+    double SecondsUntilChange() const override;
+    bool RunsOnUnscaledTime() const override { return _updateMode == AnimatorUpdateMode::UnscaledTime; }
 
     static constexpr std::int32_t StringToHash(std::string_view name) noexcept
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine::Animation
@@ -431,6 +432,129 @@ void AnimatorStateMachine::SamplePose(std::vector<PoseValue>& pose) const
             Blend(pose, value, weight);
         }
     }
+}
+
+namespace
+{
+constexpr float Never = std::numeric_limits<float>::infinity();
+
+// Clip time until the curve's value next changes, from `time` (a clip's local time).
+float UntilCurveChanges(const AnimationCurve& curve, bool stepped, float time, const AnimationClip& clip)
+{
+    const auto& keys = curve.Keys();
+    if (keys.size() < 2)
+    {
+        return Never;
+    }
+    if (time >= keys.back().Time)
+    {
+        // Holds the last value; a looping clip starts over at its duration.
+        return clip.Loop && clip.Duration > time ? clip.Duration - time : Never;
+    }
+    if (time < keys.front().Time)
+    {
+        return keys.front().Time - time;
+    }
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& key) { return t < key.Time; });
+    const auto previous = next - 1;
+    if (stepped || previous->Value == next->Value)
+    {
+        return next->Time - time;
+    }
+    return 0.0f;
+}
+} // namespace
+
+float AnimatorStateMachine::SecondsUntilChange() const
+{
+    float earliest = Never;
+    for (int layer = 0; layer < LayerCount() && earliest > 0.0f; ++layer)
+    {
+        earliest = std::min(earliest, LayerSecondsUntilChange(layer));
+    }
+    return earliest;
+}
+
+float AnimatorStateMachine::LayerSecondsUntilChange(int layer) const
+{
+    const auto& runtime = _layers[static_cast<std::size_t>(layer)];
+    if (runtime.PendingEnter || runtime.Fade)
+    {
+        return 0.0f;
+    }
+    const Playing& current = runtime.Current;
+    const auto& state = StateAt(layer, current.State);
+    const float rate = state.Speed;
+    const auto& definition = LayerAt(layer);
+    const float normalized = Normalized(layer, current);
+
+    float earliest = Never;
+    // State time still to pass until `target` (state seconds), at the state's speed.
+    auto until = [&](float target)
+    {
+        if (rate <= 0.0f)
+        {
+            return rate < 0.0f ? 0.0f : Never;
+        }
+        return std::max(0.0f, (target - current.Time) / rate);
+    };
+    auto consider = [&](int index)
+    {
+        const auto& transition = definition.Transitions[static_cast<std::size_t>(index)];
+        if (!ConditionsHold(transition))
+        {
+            return;
+        }
+        if (!transition.HasExitTime)
+        {
+            earliest = 0.0f;
+            return;
+        }
+        const float exit = transition.ExitTime;
+        float target = exit;
+        if (exit < 1.0f && normalized >= exit)
+        {
+            target = exit + std::floor(normalized - exit) + 1.0f;
+        }
+        earliest = std::min(earliest, normalized >= target ? 0.0f : until(target * state.Length));
+    };
+    for (int index : definition.AnyStateTransitions)
+    {
+        const auto& transition = definition.Transitions[static_cast<std::size_t>(index)];
+        if (transition.CanTransitionToSelf || transition.To != current.State)
+        {
+            consider(index);
+        }
+    }
+    for (int index : state.Transitions)
+    {
+        consider(index);
+    }
+    const bool loops = state.Clip && state.Clip->Loop;
+    if (!loops && normalized < 1.0f)
+    {
+        earliest = std::min(earliest, until(state.Length));
+    }
+    if (state.Clip)
+    {
+        const float local = state.Clip->LocalTime(current.Time);
+        for (const auto& curve : state.Clip->Curves)
+        {
+            const bool stepped =
+                IsDiscrete(curve.Property) || curve.Curve.Interpolation() == CurveInterpolation::Stepped;
+            const float clipTime = UntilCurveChanges(curve.Curve, stepped, local, *state.Clip);
+            if (clipTime == 0.0f)
+            {
+                return 0.0f;
+            }
+            if (clipTime != Never)
+            {
+                earliest = std::min(earliest, until(current.Time + clipTime));
+            }
+        }
+    }
+    return earliest;
 }
 
 int AnimatorStateMachine::CurrentState(int layer) const

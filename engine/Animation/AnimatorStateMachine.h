@@ -65,6 +65,16 @@ class AnimatorStateMachine
     // Appends this update's events to events.
     void Update(float deltaTime, std::vector<StateEvent>& events);
 
+    // How much more time (the deltaTime that Update takes) passes before an update changes
+    // something: 0 while a layer has its default state still to enter, cross-fades, or has a
+    // transition whose conditions hold and that is due at once; else the earliest of the exit
+    // times of the transitions whose conditions hold, the end of a state that does not loop, and
+    // the next key of a clip where its curves hold still (between equal keys, stepped values, before
+    // the first key, after the last until the clip loops). Infinity when nothing moves: a clip
+    // past its end that does not loop, with no transition due. Parameters set later count at the
+    // next question.
+    float SecondsUntilChange() const;
+
     // Replaces pose with the keyed values of the active states: within a layer the cross-fade
     // blends values both states key (a discrete value switches at half way), a value only one
     // state keys is taken as it is; a later layer blends over earlier ones by its weight.
@@ -114,6 +124,7 @@ class AnimatorStateMachine
     bool ConditionsHold(const ControllerTransition& transition) const;
     bool ExitTimeDue(const ControllerTransition& transition, float previous, float current) const;
     bool IsDue(int layer, int transition, const Playing& source) const;
+    float LayerSecondsUntilChange(int layer) const;
 
     void UpdateLayer(int layer, float deltaTime, std::vector<StateEvent>& events);
     int FindFromCurrent(int layer) const;

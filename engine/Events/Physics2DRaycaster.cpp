@@ -7,8 +7,8 @@ namespace Engine::Events
 {
 namespace
 {
-void Visit(Scene::GameObject& object, Scene::LayerMask mask, Math::Vector2 point, long long& order,
-           std::vector<RaycastHit>& hits)
+template <typename Candidate>
+void Visit(Scene::GameObject& object, Scene::LayerMask mask, std::vector<Candidate>& candidates)
 {
     if (!object.ActiveSelf() || object.IsDestroyRequested())
     {
@@ -18,20 +18,32 @@ void Visit(Scene::GameObject& object, Scene::LayerMask mask, Math::Vector2 point
     {
         for (BoxCollider2D* collider : object.GetComponents<BoxCollider2D>())
         {
-            ++order;
-            if (collider->IsActiveAndEnabled() && collider->WorldBounds().Contains(point))
-            {
-                hits.push_back(
-                    {&object, Math::Vector3(point, collider->WorldZ()), collider->WorldZ(), order});
-            }
+            candidates.push_back({&object, collider});
         }
     }
     for (Scene::Transform* child : object.GetTransform().Children())
     {
-        Visit(child->GetGameObject(), mask, point, order, hits);
+        Visit(child->GetGameObject(), mask, candidates);
     }
 }
 } // namespace
+
+void Physics2DRaycaster::Gather()
+{
+    Scene::Scene& scene = GetGameObject().GetScene();
+    if (_gathered && _gatheredStructure == scene.StructureRevision() && _gatheredMask == _eventMask)
+    {
+        return;
+    }
+    _candidates.clear();
+    for (Scene::GameObject* root : scene.Roots())
+    {
+        Visit(*root, _eventMask, _candidates);
+    }
+    _gathered = true;
+    _gatheredStructure = scene.StructureRevision();
+    _gatheredMask = _eventMask;
+}
 
 void Physics2DRaycaster::Raycast(Math::Vector2 screenPosition, std::vector<RaycastHit>& hits)
 {
@@ -39,11 +51,18 @@ void Physics2DRaycaster::Raycast(Math::Vector2 screenPosition, std::vector<Rayca
     {
         return;
     }
+    Gather();
     const Math::Vector2 point = _screenToWorld(screenPosition);
     long long order = 0;
-    for (Scene::GameObject* root : GetGameObject().GetScene().Roots())
+    for (const Candidate& candidate : _candidates)
     {
-        Visit(*root, _eventMask, point, order, hits);
+        ++order;
+        if (candidate.Collider->IsActiveAndEnabled() && !candidate.Object->IsDestroyRequested() &&
+            candidate.Collider->WorldBounds().Contains(point))
+        {
+            const float z = candidate.Collider->WorldZ();
+            hits.push_back({candidate.Object, Math::Vector3(point, z), z, order});
+        }
     }
 }
 } // namespace Engine::Events

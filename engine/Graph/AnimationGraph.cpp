@@ -1,6 +1,7 @@
 #include "engine/Graph/AnimationGraph.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine::Graph
 {
@@ -39,6 +40,17 @@ void AnimationGraph::OnEvent(const CustomEventArgs& args)
     }
     std::erase_if(_pending, [&](const Pending& p) { return p.Name == args.Name; });
     _pending.push_back({animation->StartEvent, animation->Duration});
+}
+
+double AnimationGraph::SecondsUntilFinish() const noexcept
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& pending : _pending)
+    {
+        earliest = std::min(earliest,
+                            pending.Fresh ? 0.0 : std::max(0.0, double(pending.Duration - pending.Elapsed)));
+    }
+    return earliest;
 }
 
 void AnimationGraph::Tick(float deltaTime)

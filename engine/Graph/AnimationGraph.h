@@ -40,6 +40,10 @@ class AnimationGraph
 
     void Tick(float deltaTime);
 
+    // Seconds of ticks until the first waiting animation finishes (0: one arrived since the last
+    // tick); infinity when none waits.
+    double SecondsUntilFinish() const noexcept;
+
     // Start events heard and not yet finished, in the order they arrived.
     std::vector<std::string> Playing() const;
 

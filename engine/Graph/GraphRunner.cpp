@@ -32,3 +32,11 @@ void GraphRunner::Advance(float scaledDelta, float /*unscaledDelta*/)
     _graph->Tick(scaledDelta);
 }
 } // namespace Engine::Graph
+
+namespace Engine::Graph
+{
+double GraphRunner::SecondsUntilChange() const
+{
+    return _graph ? _graph->SecondsUntilFinish() : Still;
+}
+} // namespace Engine::Graph

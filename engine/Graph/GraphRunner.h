@@ -24,6 +24,8 @@ class GraphRunner : public Scene::Component, public Animation::IAnimated
     const AnimationGraph* Graph() const noexcept { return _graph.get(); }
 
     void Advance(float scaledDelta, float unscaledDelta) override;
+    // Until the first waiting animation finishes.
+    double SecondsUntilChange() const override;
 
   protected:
     void OnCreated() override;

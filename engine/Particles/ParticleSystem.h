@@ -28,6 +28,8 @@ class ParticleSystem : public Scene::Component, public Animation::IAnimated
     const ParticleEmitter& Emitter() const noexcept { return _emitter; }
 
     void Advance(float scaledDelta, float unscaledDelta) override;
+    // Every step changes something while it emits or particles live.
+    double SecondsUntilChange() const override { return IsPlaying() ? 0.0 : Still; }
 
   protected:
     void OnEnabled() override;

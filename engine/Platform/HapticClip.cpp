@@ -1,7 +1,8 @@
 #include "engine/Platform/HapticClip.h"
 
+#include "engine/Resources/JsonReader.h"
+
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace Engine::Platform
 {
@@ -36,8 +37,19 @@ float HapticClip::Duration() const noexcept
 
 HapticClip HapticClip::Parse(std::string_view json, const std::string& origin)
 {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    std::string error;
+    const std::optional<nlohmann::json> document =
+        Resources::TryReadJson(json, "the haptic clip " + origin, {}, &error);
+    if (!document)
+    {
+        throw HapticClipError(error);
+    }
+    return FromJson(*document, origin);
+}
+
+HapticClip HapticClip::FromJson(const nlohmann::json& document, const std::string& origin)
+{
+    if (!document.is_object())
     {
         throw HapticClipError("the haptic clip " + origin + " is not a JSON object");
     }

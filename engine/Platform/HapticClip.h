@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,5 +38,7 @@ struct HapticClip
     // numbers, a negative time or length, an amplitude or frequency outside 0..1. `origin` names
     // the text in errors.
     static HapticClip Parse(std::string_view json, const std::string& origin);
+    // The same from a value already read (a member of a larger document).
+    static HapticClip FromJson(const nlohmann::json& document, const std::string& origin);
 };
 } // namespace Engine::Platform

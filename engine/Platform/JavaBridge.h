@@ -21,7 +21,8 @@
 // further, as it would on the UI thread.
 //
 // While it lives, the newest bridge is the current one (bridges end in reverse order of creation).
-// SendMessage may be called from any thread; everything else is main-thread only.
+// SendMessage may be called from any thread while the bridge lives; everything else is main-thread
+// only.
 
 namespace Async
 {

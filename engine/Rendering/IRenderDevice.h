@@ -30,6 +30,7 @@ struct DrawStats
     int ItemsDrawn = 0;
     int Batches = 0; // calls into the rasteriser; a new batch starts when the texture or blend changes
     int TextureSwitches = 0;
+    int Copies = 0; // quads drawn as plain copies of a texture's rectangle
 };
 
 class IRenderDevice

@@ -48,6 +48,9 @@ void ParticleBurstRenderer::AppendDraw(RenderContext& context)
             tint = {material->Red, material->Green, material->Blue, material->Alpha};
     tint.A *= 1.0f - life;
 
+    if (tint.A <= 0.0f)
+        return;
+    const Rgba8 tint8 = tint.ToRgba8();
     const Affine2 world = context.WorldToScreen * WorldAffine(GetTransform());
     context.List.BeginItem(context.Owner, _sprite->Texture, BlendMode::Alpha, 0);
     const int count = system->ParticleCount();
@@ -61,12 +64,9 @@ void ParticleBurstRenderer::AppendDraw(RenderContext& context)
         const Affine2 at = world *
                            Affine2::Translation(std::cos(angle) * distance, std::sin(angle) * distance) *
                            Affine2::Scale(size / _sprite->WorldWidth(), size / _sprite->WorldHeight());
-        DrawList single;
-        if (!AppendSprite(single, 0, *_sprite, at, tint))
-            continue;
         Vertex quad[4];
-        std::copy_n(single.Vertices().begin(), 4, quad);
-        context.List.AddQuad(quad);
+        if (SpriteQuad(*_sprite, at, tint8, quad))
+            context.List.AddQuad(quad);
     }
     context.List.EndItem();
 }

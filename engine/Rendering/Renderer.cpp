@@ -10,7 +10,7 @@ void Renderer::SetSortingLayerId(int id)
     if (id != _sortingLayerId)
     {
         _sortingLayerId = id;
-        MarkVisualChanged();
+        MarkOrderChanged();
     }
 }
 
@@ -19,21 +19,24 @@ void Renderer::SetSortingOrder(int order)
     if (order != _sortingOrder)
     {
         _sortingOrder = order;
-        MarkVisualChanged();
+        MarkOrderChanged();
     }
 }
 
+// Components are attached before anyone can reach their setters.
 void Renderer::MarkVisualChanged() noexcept
 {
-    // Components are attached before anyone can reach their setters.
+    GetGameObject().GetScene().MarkAppearanceChanged();
+}
+
+void Renderer::MarkOrderChanged() noexcept
+{
     GetGameObject().GetScene().MarkChanged();
 }
 
 Affine2 Renderer::WorldAffine(const Scene::Transform& transform) noexcept
 {
-    const Math::Vector3 origin = transform.TransformPoint({0.0f, 0.0f, 0.0f});
-    const Math::Vector3 x = transform.TransformPoint({1.0f, 0.0f, 0.0f});
-    const Math::Vector3 y = transform.TransformPoint({0.0f, 1.0f, 0.0f});
-    return {x.x - origin.x, y.x - origin.x, origin.x, x.y - origin.y, y.y - origin.y, origin.y};
+    const Scene::LocalToWorld& map = transform.WorldMap();
+    return {map.AxisX.x, map.AxisY.x, map.Origin.x, map.AxisX.y, map.AxisY.y, map.Origin.y};
 }
 } // namespace Engine::Rendering

@@ -31,8 +31,10 @@ class Renderer : public Scene::Component
     static Affine2 WorldAffine(const Scene::Transform& transform) noexcept;
 
   protected:
-    // Tells the scene that what this renderer shows changed.
+    // Tells the scene that what this renderer shows changed (its look, not its place in the order).
     void MarkVisualChanged() noexcept;
+    // Tells the scene that the renderer's place in the drawing order changed.
+    void MarkOrderChanged() noexcept;
     void OnEnabled() override { MarkVisualChanged(); }
     void OnDisabled() override { MarkVisualChanged(); }
 

@@ -26,17 +26,27 @@ SceneRenderer::~SceneRenderer()
         _device.DestroyTexture(texture);
 }
 
-std::vector<Camera*> SceneRenderer::ScreenCameras()
+void SceneRenderer::WalkIfChanged()
 {
-    std::vector<Camera*> cameras;
-    CollectDrawables(_scene, _layers, &cameras);
-    std::erase_if(cameras, [](Camera* camera) { return camera->TargetTexture() != NoTexture; });
-    std::stable_sort(cameras.begin(), cameras.end(),
+    if (_walked && _scene.StructureRevision() == _walkedStructure && _layers.Revision() == _walkedLayers)
+        return;
+    _screenCameras.clear();
+    _drawables = CollectDrawables(_scene, _layers, &_screenCameras);
+    std::erase_if(_screenCameras, [](Camera* camera) { return camera->TargetTexture() != NoTexture; });
+    std::stable_sort(_screenCameras.begin(), _screenCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    return cameras;
+    _walked = true;
+    _walkedStructure = _scene.StructureRevision();
+    _walkedLayers = _layers.Revision();
 }
 
-void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera, int cameraIndex,
+std::vector<Camera*> SceneRenderer::ScreenCameras()
+{
+    WalkIfChanged();
+    return _screenCameras;
+}
+
+void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera, std::uint32_t viewIndex,
                           DrawList& list)
 {
     const OrthographicView view = camera.View();
@@ -46,94 +56,113 @@ void SceneRenderer::Build(const std::vector<Drawable>& drawables, Camera& camera
         if (!camera.CullingMask().Contains(drawable.ObjectLayer))
             continue;
         const std::size_t before = list.Items().size();
-        const auto base =
-            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(drawable.Target)) * 64u +
-            static_cast<std::uint64_t>(cameraIndex) * 8u;
-        context.Owner = base;
+        context.Owner = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(drawable.Target));
         drawable.Target->AppendDraw(context);
-        // Renderers that add several items get one owner each, in the order they added them.
-        auto& items = const_cast<std::vector<DrawItem>&>(list.Items());
-        for (std::size_t i = before; i < items.size(); ++i)
-            items[i].Owner = base + (i - before);
+        list.TagItems(before, viewIndex);
     }
 }
+
+namespace
+{
+bool KeyBefore(const DrawKey& a, const DrawKey& b) noexcept
+{
+    if (a.Owner != b.Owner)
+        return a.Owner < b.Owner;
+    if (a.View != b.View)
+        return a.View < b.View;
+    return a.Part < b.Part;
+}
+} // namespace
 
 PixelRect SceneRenderer::Diff(const DrawList& list)
 {
     PixelRect damage;
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, Previous>> current;
-    current.reserve(list.Items().size());
-    // Old positions of the items that stayed the same, in the new order: the ones outside their
-    // longest rising run changed places with something and are redrawn.
-    std::vector<std::pair<std::size_t, const DrawItem*>> unchanged;
+    // Sorted tables on both sides: no allocation once they have grown to the frame's size.
+    _current.clear();
     for (std::size_t i = 0; i < list.Items().size(); ++i)
     {
         const DrawItem& item = list.Items()[i];
-        current.emplace(item.Owner, std::make_pair(i, Previous{item.Hash, item.Bounds}));
-        const auto old = _previous.find(item.Owner);
-        if (old == _previous.end())
-            damage = damage.Union(item.Bounds);
-        else if (old->second.second.Hash != item.Hash)
-            damage = damage.Union(item.Bounds).Union(old->second.second.Bounds);
-        else
-            unchanged.emplace_back(old->second.first, &item);
+        _current.push_back({item.Key, i, item.Hash, item.Bounds});
     }
-    for (const auto& [owner, old] : _previous)
-        if (!current.contains(owner))
-            damage = damage.Union(old.second.Bounds);
+    std::sort(_current.begin(), _current.end(),
+              [](const Drawn& a, const Drawn& b) { return KeyBefore(a.Key, b.Key); });
+    _matched.assign(_previous.size(), false);
+    // Old positions of the items that stayed the same, in the new order: the ones outside their
+    // longest rising run changed places with something and are redrawn.
+    _unchanged.clear();
+    for (std::size_t i = 0; i < list.Items().size(); ++i)
+    {
+        const DrawItem& item = list.Items()[i];
+        const auto old =
+            std::lower_bound(_previous.begin(), _previous.end(), item.Key,
+                             [](const Drawn& d, const DrawKey& key) { return KeyBefore(d.Key, key); });
+        if (old == _previous.end() || !(old->Key == item.Key))
+        {
+            damage = damage.Union(item.Bounds);
+            continue;
+        }
+        _matched[static_cast<std::size_t>(old - _previous.begin())] = true;
+        if (old->Hash != item.Hash)
+            damage = damage.Union(item.Bounds).Union(old->Bounds);
+        else
+            _unchanged.emplace_back(old->Index, &item);
+    }
+    for (std::size_t i = 0; i < _previous.size(); ++i)
+        if (!_matched[i])
+            damage = damage.Union(_previous[i].Bounds);
 
     // Longest increasing subsequence of old positions (patience sorting with back links).
-    std::vector<std::size_t> tails;
-    std::vector<std::ptrdiff_t> tailAt, link(unchanged.size(), -1);
-    for (std::size_t i = 0; i < unchanged.size(); ++i)
+    _tails.clear();
+    _tailAt.clear();
+    _link.assign(_unchanged.size(), -1);
+    for (std::size_t i = 0; i < _unchanged.size(); ++i)
     {
-        const std::size_t value = unchanged[i].first;
-        const auto at = std::lower_bound(tails.begin(), tails.end(), value) - tails.begin();
+        const std::size_t value = _unchanged[i].first;
+        const auto at = std::lower_bound(_tails.begin(), _tails.end(), value) - _tails.begin();
         if (at > 0)
-            link[i] = tailAt[static_cast<std::size_t>(at - 1)];
-        if (static_cast<std::size_t>(at) == tails.size())
+            _link[i] = _tailAt[static_cast<std::size_t>(at - 1)];
+        if (static_cast<std::size_t>(at) == _tails.size())
         {
-            tails.push_back(value);
-            tailAt.push_back(static_cast<std::ptrdiff_t>(i));
+            _tails.push_back(value);
+            _tailAt.push_back(static_cast<std::ptrdiff_t>(i));
         }
         else
         {
-            tails[static_cast<std::size_t>(at)] = value;
-            tailAt[static_cast<std::size_t>(at)] = static_cast<std::ptrdiff_t>(i);
+            _tails[static_cast<std::size_t>(at)] = value;
+            _tailAt[static_cast<std::size_t>(at)] = static_cast<std::ptrdiff_t>(i);
         }
     }
-    std::vector<bool> inOrder(unchanged.size(), false);
-    for (std::ptrdiff_t i = tailAt.empty() ? -1 : tailAt.back(); i >= 0;
-         i = link[static_cast<std::size_t>(i)])
-        inOrder[static_cast<std::size_t>(i)] = true;
-    for (std::size_t i = 0; i < unchanged.size(); ++i)
-        if (!inOrder[i])
-            damage = damage.Union(unchanged[i].second->Bounds);
+    _inOrder.assign(_unchanged.size(), false);
+    for (std::ptrdiff_t i = _tailAt.empty() ? -1 : _tailAt.back(); i >= 0;
+         i = _link[static_cast<std::size_t>(i)])
+        _inOrder[static_cast<std::size_t>(i)] = true;
+    for (std::size_t i = 0; i < _unchanged.size(); ++i)
+        if (!_inOrder[i])
+            damage = damage.Union(_unchanged[i].second->Bounds);
 
-    _previous = std::move(current);
+    // Keep both tables' storage for the next frame.
+    std::swap(_previous, _current);
     return damage;
 }
 
 bool SceneRenderer::RenderFrame()
 {
     const PixelSize screen = _device.ScreenSize();
-    if (!_invalid && _scene.Revision() == _drawnRevision && _graphicsRevision == _drawnGraphicsRevision)
+    if (!_invalid && _scene.Revision() == _drawnRevision && _graphicsRevision == _drawnGraphicsRevision &&
+        _layers.Revision() == _walkedLayers)
     {
         _lastFrame = {};
         return false;
     }
 
-    std::vector<Camera*> cameras;
-    const std::vector<Drawable> drawables = CollectDrawables(_scene, _layers, &cameras);
-    std::erase_if(cameras, [](Camera* camera) { return camera->TargetTexture() != NoTexture; });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    WalkIfChanged();
+    const std::vector<Camera*>& cameras = _screenCameras;
     _drawnRevision = _scene.Revision();
     _drawnGraphicsRevision = _graphicsRevision;
 
     _list.Clear();
     for (std::size_t i = 0; i < cameras.size(); ++i)
-        Build(drawables, *cameras[i], static_cast<int>(i), _list);
+        Build(_drawables, *cameras[i], static_cast<std::uint32_t>(i), _list);
 
     const PixelRect full{0, 0, screen.W, screen.H};
     PixelRect damage = Diff(_list);
@@ -202,10 +231,10 @@ void SceneRenderer::ReleaseTemporary(TextureId texture)
 
 void SceneRenderer::RenderCamera(Camera& camera)
 {
-    const std::vector<Drawable> drawables = CollectDrawables(_scene, _layers);
+    WalkIfChanged();
     DrawList list;
     const TextureId target = camera.TargetTexture();
-    Build(drawables, camera, 7, list);
+    Build(_drawables, camera, 0, list);
     const PixelSize size = camera.PixelSizeOf();
     _device.Draw(target, list, {0, 0, size.W, size.H}, camera.BackgroundColor());
     ++_graphicsRevision;

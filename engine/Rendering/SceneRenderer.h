@@ -5,7 +5,9 @@
 // camera or a texture drawn through IGraphics). When something changed it builds the frame's draw
 // list, compares it item by item with the last frame's, and redraws and presents only the
 // rectangle around what differs: an item that appeared, vanished, changed or moved in the drawing
-// order relative to the others.
+// order relative to the others. The drawing order (a walk of the whole scene) is kept from frame
+// to frame and made again only when the scene's structure or the sorting layers changed, so a
+// frame in which things only move or change colour walks nothing.
 //
 // Drawing order: renderers sorted by SortKey (sorting layers, orders, sorting groups and canvases
 // as units, then the depth-first walk). Screen cameras (no target texture) draw in order of
@@ -76,14 +78,19 @@ class SceneRenderer final : public IGraphics
     TextureId GlobalTexture(std::string_view name) const override;
 
   private:
-    struct Previous
+    // One item of a drawn frame, as the next frame compares it.
+    struct Drawn
     {
+        DrawKey Key;
+        std::size_t Index = 0; // position in its frame's list
         std::uint64_t Hash = 0;
         PixelRect Bounds;
     };
 
-    void Build(const std::vector<Drawable>& drawables, Camera& camera, int cameraIndex, DrawList& list);
+    void Build(const std::vector<Drawable>& drawables, Camera& camera, std::uint32_t viewIndex,
+               DrawList& list);
     PixelRect Diff(const DrawList& list);
+    void WalkIfChanged();
 
     Scene::Scene& _scene;
     IRenderDevice& _device;
@@ -95,9 +102,24 @@ class SceneRenderer final : public IGraphics
     std::uint64_t _drawnGraphicsRevision = 0;
     bool _invalid = true;
     DrawList _list;
-    std::vector<std::uint64_t> _previousOwners;
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, Previous>> _previous;
+    std::vector<Drawn> _previous; // the last frame's items, by key
     FrameStats _lastFrame;
+
+    // The drawing order and the screen cameras of the last walk.
+    std::vector<Drawable> _drawables;
+    std::vector<Camera*> _screenCameras;
+    bool _walked = false;
+    std::uint64_t _walkedStructure = 0;
+    std::uint64_t _walkedLayers = 0;
+
+    // Scratch of Diff, kept for its storage.
+    std::vector<Drawn> _current;
+    std::vector<bool> _matched;
+    std::vector<std::pair<std::size_t, const DrawItem*>> _unchanged;
+    std::vector<std::size_t> _tails;
+    std::vector<std::ptrdiff_t> _tailAt;
+    std::vector<std::ptrdiff_t> _link;
+    std::vector<bool> _inOrder;
 
     std::multimap<std::pair<int, int>, TextureId> _freeTemporaries;
     std::unordered_map<TextureId, PixelSize> _usedTemporaries;

@@ -22,6 +22,7 @@ int SortingLayers::Add(std::string name)
 {
     CheckName(name);
     _layers.push_back({_nextId, std::move(name)});
+    ++_revision;
     return _nextId++;
 }
 
@@ -33,6 +34,7 @@ int SortingLayers::InsertBelow(std::string name, std::string_view above)
     if (it == _layers.end())
         throw std::invalid_argument("no sorting layer \"" + std::string(above) + "\"");
     _layers.insert(it, {_nextId, std::move(name)});
+    ++_revision;
     return _nextId++;
 }
 

@@ -4,6 +4,7 @@
 // renderer on a later layer draws above every renderer on an earlier one whatever their orders.
 // Ids stay the same when layers are inserted; "Default" (id 0) always exists.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,14 @@ class SortingLayers
     int ValueOf(int id) const noexcept;
     // -1 when no layer has that name.
     int IdOf(std::string_view name) const noexcept;
+    // Grows with every layer added, so that drawing orders made from the values can be remade.
+    std::uint64_t Revision() const noexcept { return _revision; }
 
   private:
     void CheckName(const std::string& name) const;
 
     std::vector<SortingLayer> _layers;
     int _nextId = 1;
+    std::uint64_t _revision = 0;
 };
 } // namespace Engine::Rendering

@@ -17,17 +17,59 @@ Vertex MakeVertex(const Affine2& map, float x, float y, float u, float v, Rgba8 
     return {p.X, p.Y, tint, u, v};
 }
 
+void CellCorners(const Affine2& map, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                 float v1, Rgba8 tint, Vertex (&corners)[4]) noexcept
+{
+    // Corners: top-left, top-right, bottom-right, bottom-left; y1 is the top in world units.
+    corners[0] = MakeVertex(map, x0, y1, u0, v0, tint);
+    corners[1] = MakeVertex(map, x1, y1, u1, v0, tint);
+    corners[2] = MakeVertex(map, x1, y0, u1, v1, tint);
+    corners[3] = MakeVertex(map, x0, y0, u0, v1, tint);
+}
+
 void AddCell(DrawList& list, const Affine2& map, float x0, float y0, float x1, float y1, float u0, float v0,
              float u1, float v1, Rgba8 tint)
 {
     if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f)
         return;
-    // Corners: top-left, top-right, bottom-right, bottom-left; y1 is the top in world units.
-    const Vertex corners[4] = {MakeVertex(map, x0, y1, u0, v0, tint), MakeVertex(map, x1, y1, u1, v0, tint),
-                               MakeVertex(map, x1, y0, u1, v1, tint), MakeVertex(map, x0, y0, u0, v1, tint)};
+    Vertex corners[4];
+    CellCorners(map, x0, y0, x1, y1, u0, v0, u1, v1, tint, corners);
     list.AddQuad(corners);
 }
+
+// The sprite's own rectangle in local units and its texture coordinates.
+struct SimpleCell
+{
+    float X0, Y0, X1, Y1, U0, U1, VTop, VBottom;
+};
+
+SimpleCell CellOf(const Sprite& sprite, float width, float height) noexcept
+{
+    const float x0 = -sprite.PivotX * width;
+    const float y0 = -sprite.PivotY * height;
+    const float tw = static_cast<float>(sprite.TextureWidth);
+    const float th = static_cast<float>(sprite.TextureHeight);
+    return {x0,
+            y0,
+            x0 + width,
+            y0 + height,
+            static_cast<float>(sprite.Rect.X) / tw,
+            static_cast<float>(sprite.Rect.Right()) / tw,
+            static_cast<float>(sprite.Rect.Y) / th,
+            static_cast<float>(sprite.Rect.Bottom()) / th};
+}
 } // namespace
+
+bool SpriteQuad(const Sprite& sprite, const Affine2& localToScreen, Rgba8 tint, Vertex (&corners)[4]) noexcept
+{
+    const float width = sprite.WorldWidth();
+    const float height = sprite.WorldHeight();
+    if (!IsFacingViewer(localToScreen) || sprite.Rect.IsEmpty() || width <= 0.0f || height <= 0.0f)
+        return false;
+    const SimpleCell c = CellOf(sprite, width, height);
+    CellCorners(localToScreen, c.X0, c.Y0, c.X1, c.Y1, c.U0, c.VTop, c.U1, c.VBottom, tint, corners);
+    return true;
+}
 
 bool IsFacingViewer(const Affine2& localToScreen) noexcept
 {
@@ -44,16 +86,11 @@ bool AppendSprite(DrawList& list, std::uint64_t owner, const Sprite& sprite, con
     if (width <= 0.0f || height <= 0.0f)
         return false;
 
-    const float x0 = -sprite.PivotX * width;
-    const float y0 = -sprite.PivotY * height;
-    const float x1 = x0 + width;
-    const float y1 = y0 + height;
+    const SimpleCell cell = CellOf(sprite, width, height);
+    const float x0 = cell.X0, y0 = cell.Y0, x1 = cell.X1, y1 = cell.Y1;
+    const float u0 = cell.U0, u1 = cell.U1, vTop = cell.VTop, vBottom = cell.VBottom;
     const float tw = static_cast<float>(sprite.TextureWidth);
     const float th = static_cast<float>(sprite.TextureHeight);
-    const float u0 = static_cast<float>(sprite.Rect.X) / tw;
-    const float u1 = static_cast<float>(sprite.Rect.Right()) / tw;
-    const float vTop = static_cast<float>(sprite.Rect.Y) / th;
-    const float vBottom = static_cast<float>(sprite.Rect.Bottom()) / th;
     const Rgba8 tint = color.ToRgba8();
 
     list.BeginItem(owner, sprite.Texture, BlendMode::Alpha, contentVersion);

@@ -27,6 +27,12 @@ struct Size2
 // object's world map composed with the camera's world-to-screen map.
 bool IsFacingViewer(const Affine2& localToScreen) noexcept;
 
+// The four corners (top-left, top-right, bottom-right, bottom-left of the picture) of the sprite
+// drawn simple; false when it faces away or has no area. For callers that put many sprites into one
+// item (particles).
+bool SpriteQuad(const Sprite& sprite, const Affine2& localToScreen, Rgba8 tint,
+                Vertex (&corners)[4]) noexcept;
+
 // Appends one item for the sprite; false (nothing appended) when it faces away or has no area.
 // `slicedSize` in world units draws the sprite sliced at that size (a sprite without borders then
 // simply stretches); the pivot still anchors it.

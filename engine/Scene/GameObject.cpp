@@ -44,7 +44,11 @@ void GameObject::SetLayer(int layer)
     {
         throw std::out_of_range("layer index " + std::to_string(layer) + " is outside 0..31");
     }
-    _layer = layer;
+    if (layer != _layer)
+    {
+        _layer = layer;
+        _scene->MarkChanged();
+    }
 }
 
 std::vector<Component*> GameObject::Components() const

@@ -172,6 +172,11 @@ void Scene::Refresh(Component& component)
     }
     const bool wanted = live() && component._enabled;
     const bool enabled = component.IsActiveAndEnabled();
+    if (wanted != enabled)
+    {
+        // What is drawn, hit or sorted may follow any component's switch.
+        MarkChanged();
+    }
     if (wanted && !enabled && component._stage < Dying)
     {
         if (component._stage == Disabled)
@@ -372,7 +377,7 @@ void Scene::FlushDestroyed()
             }
         }
         std::erase_if(_objects, [](const auto& object) { return object->_dying; });
-        if (!dyingObjects.empty())
+        if (!dyingObjects.empty() || !dying.empty())
         {
             MarkChanged();
         }

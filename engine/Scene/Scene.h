@@ -62,10 +62,21 @@ class Scene
     // holders of references (pointer events, tweens) can forget it.
     Lifetime::Subscription SubscribeDestroyed(std::function<void(GameObject&)> listener);
 
-    // Grows whenever a transform, an active flag or the hierarchy changes; a renderer compares it
-    // to decide whether to draw.
+    // Grows whenever anything that is drawn may look different: a transform, an active flag, the
+    // hierarchy, a component switched on or off, a renderer's look. A renderer (and the frame loop)
+    // compare it to decide whether to draw.
     std::uint64_t Revision() const noexcept { return _revision; }
-    void MarkChanged() noexcept { ++_revision; }
+    // Grows whenever the set of drawn things or their order may have changed (everything Revision
+    // counts except moves and looks): the hierarchy, active flags, components switched, sorting,
+    // layers, cameras. A renderer walks the scene again only when it grew.
+    std::uint64_t StructureRevision() const noexcept { return _structureRevision; }
+    void MarkChanged() noexcept
+    {
+        ++_revision;
+        ++_structureRevision;
+    }
+    // Only where things are or how they look changed (a transform moved, a colour, a sprite).
+    void MarkAppearanceChanged() noexcept { ++_revision; }
 
     void RunStarts();
     void RunUpdates();
@@ -113,5 +124,6 @@ class Scene
     int _batchDepth = 0;
     bool _flushing = false;
     std::uint64_t _revision = 0;
+    std::uint64_t _structureRevision = 0;
 };
 } // namespace Engine::Scene

@@ -11,50 +11,81 @@ namespace Engine::Scene
 using Math::Quaternion;
 using Math::Vector3;
 
-void Transform::MarkChanged() const
+void Transform::Moved()
 {
-    _gameObject->GetScene().MarkChanged();
+    Invalidate();
+    _gameObject->GetScene().MarkAppearanceChanged();
+}
+
+void Transform::Invalidate() const noexcept
+{
+    // Stale here means stale below too (made values need made parents), so the walk can stop.
+    if (!_worldValid)
+    {
+        return;
+    }
+    _worldValid = false;
+    for (const Transform* child : _children)
+    {
+        child->Invalidate();
+    }
+}
+
+const Transform::WorldValues& Transform::World() const noexcept
+{
+    if (_worldValid)
+    {
+        return _world;
+    }
+    const Vector3 axisX = _localRotation.Rotate({_localScale.x, 0.0f, 0.0f});
+    const Vector3 axisY = _localRotation.Rotate({0.0f, _localScale.y, 0.0f});
+    const Vector3 axisZ = _localRotation.Rotate({0.0f, 0.0f, _localScale.z});
+    if (_parent == nullptr)
+    {
+        _world = {{_localPosition, axisX, axisY, axisZ}, _localRotation, _localScale};
+    }
+    else
+    {
+        const WorldValues& parent = _parent->World();
+        _world = {{parent.Map.Apply(_localPosition), parent.Map.Linear(axisX), parent.Map.Linear(axisY),
+                   parent.Map.Linear(axisZ)},
+                  parent.Rotation * _localRotation,
+                  Vector3::Scale(parent.LossyScale, _localScale)};
+    }
+    _worldValid = true;
+    return _world;
 }
 
 void Transform::SetLocalPosition(Vector3 position)
 {
     _localPosition = position;
-    MarkChanged();
+    Moved();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees)
 {
     _localEuler = degrees;
-    MarkChanged();
+    _localRotation = Quaternion::FromEuler(degrees);
+    Moved();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
 {
     _localEuler = rotation.ToEuler();
-    MarkChanged();
+    _localRotation = Quaternion::FromEuler(_localEuler);
+    Moved();
 }
 
 void Transform::SetLocalScale(Vector3 scale)
 {
     _localScale = scale;
-    MarkChanged();
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const noexcept
-{
-    const Vector3 inParent = _localPosition + LocalRotation().Rotate(Vector3::Scale(_localScale, local));
-    return _parent != nullptr ? _parent->TransformPoint(inParent) : inParent;
+    Moved();
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const noexcept
 {
     const Vector3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
-    return Vector3::InverseScale(LocalRotation().Inverse().Rotate(inParent - _localPosition), _localScale);
-}
-
-Vector3 Transform::Position() const noexcept
-{
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    return Vector3::InverseScale(_localRotation.Inverse().Rotate(inParent - _localPosition), _localScale);
 }
 
 void Transform::SetPosition(Vector3 position)
@@ -62,19 +93,9 @@ void Transform::SetPosition(Vector3 position)
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const noexcept
-{
-    return _parent != nullptr ? _parent->Rotation() * LocalRotation() : LocalRotation();
-}
-
 void Transform::SetRotation(const Quaternion& rotation)
 {
     SetLocalRotation(_parent != nullptr ? _parent->Rotation().Inverse() * rotation : rotation);
-}
-
-Vector3 Transform::LossyScale() const noexcept
-{
-    return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const noexcept
@@ -134,10 +155,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         if (!Quaternion::ApproximatelyEqual(oldParentRotation, newParentRotation))
         {
             _localEuler = (newParentRotation.Inverse() * worldRotation).ToEuler();
+            _localRotation = Quaternion::FromEuler(_localEuler);
         }
         _localScale =
             _parent != nullptr ? Vector3::InverseScale(worldScale, _parent->LossyScale()) : worldScale;
     }
+    Invalidate();
     scene.MarkChanged();
     scene.RefreshTree(*_gameObject);
 }
@@ -173,7 +196,7 @@ void Transform::SetSiblingIndex(std::size_t index)
     {
         MoveTo(_gameObject->GetScene().RootList(), _gameObject, index);
     }
-    MarkChanged();
+    _gameObject->GetScene().MarkChanged();
 }
 
 void Transform::SetAsLastSibling()

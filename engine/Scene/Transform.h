@@ -10,11 +10,26 @@
 // Where a scene object is: local position, Euler angles (kept exactly as they were set and read
 // back the same), scale, and the place in the hierarchy (parent, children in sibling order).
 // World values compose the parents' transforms: world point = parent.TransformPoint(local point).
+// They are kept once made and made again only after this transform or one of its parents changed,
+// so reading them every frame costs nothing while nothing moves.
 // Every transform belongs to one GameObject and lives exactly as long as it.
 
 namespace Engine::Scene
 {
 class GameObject;
+
+// The map from a transform's local space to the world:
+// world = Origin + AxisX * local.x + AxisY * local.y + AxisZ * local.z.
+struct LocalToWorld
+{
+    Math::Vector3 Origin{};
+    Math::Vector3 AxisX{1.0f, 0.0f, 0.0f};
+    Math::Vector3 AxisY{0.0f, 1.0f, 0.0f};
+    Math::Vector3 AxisZ{0.0f, 0.0f, 1.0f};
+
+    Math::Vector3 Apply(Math::Vector3 p) const noexcept { return Origin + Linear(p); }
+    Math::Vector3 Linear(Math::Vector3 v) const noexcept { return AxisX * v.x + AxisY * v.y + AxisZ * v.z; }
+};
 
 class Transform
 {
@@ -29,22 +44,23 @@ class Transform
     void SetLocalPosition(Math::Vector3 position);
     Math::Vector3 LocalEulerAngles() const noexcept { return _localEuler; }
     void SetLocalEulerAngles(Math::Vector3 degrees);
-    Math::Quaternion LocalRotation() const noexcept { return Math::Quaternion::FromEuler(_localEuler); }
+    Math::Quaternion LocalRotation() const noexcept { return _localRotation; }
     // Stores the rotation's Euler angles in [0, 360).
     void SetLocalRotation(const Math::Quaternion& rotation);
     Math::Vector3 LocalScale() const noexcept { return _localScale; }
     void SetLocalScale(Math::Vector3 scale);
 
-    Math::Vector3 Position() const noexcept;
+    Math::Vector3 Position() const noexcept { return World().Map.Origin; }
     void SetPosition(Math::Vector3 position);
-    Math::Quaternion Rotation() const noexcept;
+    Math::Quaternion Rotation() const noexcept { return World().Rotation; }
     void SetRotation(const Math::Quaternion& rotation);
     Math::Vector3 EulerAngles() const noexcept { return Rotation().ToEuler(); }
     // The product of the scales up the hierarchy; exact while no parent is both rotated and
     // scaled unevenly.
-    Math::Vector3 LossyScale() const noexcept;
+    Math::Vector3 LossyScale() const noexcept { return World().LossyScale; }
 
-    Math::Vector3 TransformPoint(Math::Vector3 local) const noexcept;
+    Math::Vector3 TransformPoint(Math::Vector3 local) const noexcept { return World().Map.Apply(local); }
+    const LocalToWorld& WorldMap() const noexcept { return World().Map; }
     Math::Vector3 InverseTransformPoint(Math::Vector3 world) const noexcept;
 
     Transform* Parent() const noexcept { return _parent; }
@@ -68,13 +84,27 @@ class Transform
   private:
     friend class Scene;
 
-    void MarkChanged() const;
+    struct WorldValues
+    {
+        LocalToWorld Map;
+        Math::Quaternion Rotation;
+        Math::Vector3 LossyScale = Math::Vector3::One();
+    };
+
+    // This transform's pose changed: its world values and those of everything below it go stale.
+    void Moved();
+    void Invalidate() const noexcept;
+    const WorldValues& World() const noexcept;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Math::Vector3 _localPosition{};
     Math::Vector3 _localEuler{};
+    Math::Quaternion _localRotation;
     Math::Vector3 _localScale = Math::Vector3::One();
+    // Made on demand; a valid transform always has valid parents.
+    mutable WorldValues _world;
+    mutable bool _worldValid = false;
 };
 } // namespace Engine::Scene

@@ -141,6 +141,23 @@ void FrameScheduler::Post(std::function<void()> work)
 {
     std::lock_guard lock(_postedMutex);
     _posted.push_back(std::move(work));
+    // Under the lock, so the wake cannot be replaced or dropped while it runs.
+    if (_postedWake)
+    {
+        _postedWake();
+    }
+}
+
+void FrameScheduler::SetPostedWake(std::function<void()> wake)
+{
+    std::lock_guard lock(_postedMutex);
+    _postedWake = std::move(wake);
+}
+
+bool FrameScheduler::HasPosted() const
+{
+    std::lock_guard lock(_postedMutex);
+    return !_posted.empty();
 }
 
 void FrameScheduler::RunPhase(FramePhase phase)
@@ -241,6 +258,49 @@ std::size_t FrameScheduler::PendingWaitCount() const noexcept
         }
     }
     return count;
+}
+
+bool FrameScheduler::HasFrameWaits() const noexcept
+{
+    for (const auto& waiters : _phaseWaiters)
+    {
+        for (const auto& waiter : waiters)
+        {
+            if (!waiter->Condition && !waiter->Source.IsCompleted())
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FrameScheduler::HasConditionWaits() const noexcept
+{
+    for (const auto& waiters : _phaseWaiters)
+    {
+        for (const auto& waiter : waiters)
+        {
+            if (waiter->Condition && !waiter->Source.IsCompleted())
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<double> FrameScheduler::NextDeadline(TimeKind kind) const noexcept
+{
+    std::optional<double> earliest;
+    for (const auto& queue : _timers[IndexOf(kind)])
+    {
+        if (!queue.empty() && (!earliest || queue.begin()->first < *earliest))
+        {
+            earliest = queue.begin()->first;
+        }
+    }
+    return earliest;
 }
 
 Task<> FrameScheduler::WaitForPhase(FramePhase phase, std::uint64_t earliestFrame,

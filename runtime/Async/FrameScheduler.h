@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // The bridge between coroutines and the frame loop. The loop (or a test) owns one and calls, each
@@ -46,8 +47,12 @@ class FrameScheduler
     void DrainPosted();
     void RunPhase(FramePhase phase);
 
-    // Thread-safe: queues `work` for the next DrainPosted on the main thread.
+    // Thread-safe: queues `work` for the next DrainPosted on the main thread, then calls the
+    // posted-work wake (from the posting thread).
     void Post(std::function<void()> work);
+    // What Post calls after queueing, from whichever thread posted: a frame loop that sleeps between
+    // frames wakes itself with it. Empty: nothing is called. Thread-safe.
+    void SetPostedWake(std::function<void()> wake);
 
     std::uint64_t FrameCount() const noexcept { return _frameCount; }
     double ScaledTime() const noexcept { return _times[0]; }
@@ -56,6 +61,16 @@ class FrameScheduler
 
     // How many waits are pending (delays, yields, conditions), for diagnostics and tests.
     std::size_t PendingWaitCount() const noexcept;
+
+    // What a loop that runs frames only when one is due asks (main thread):
+    // a yield or next-frame wait is pending (it ends in the next frame whatever the time);
+    bool HasFrameWaits() const noexcept;
+    // a condition wait is pending (it is tested in every frame that runs);
+    bool HasConditionWaits() const noexcept;
+    // the earliest deadline of the delays on that clock, in that clock's time; none without delays;
+    std::optional<double> NextDeadline(TimeKind kind) const noexcept;
+    // work was posted since the last drain (thread-safe).
+    bool HasPosted() const;
 
     // The primitives behind Waits.h. A phase wait ends at the first run of `phase` in a frame
     // numbered `earliestFrame` or later at which `condition` (when given) returns `expected`;
@@ -87,8 +102,9 @@ class FrameScheduler
     std::uint64_t _frameCount = 0;
     FramePhase _lastPhase = FramePhase::EndOfFrame;
 
-    std::mutex _postedMutex;
+    mutable std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;
+    std::function<void()> _postedWake;
 
     FrameScheduler* _previous = nullptr;
 };

@@ -13,9 +13,11 @@
 //
 // Dependencies lists the constructor's leading parameters in order: a type T is passed as
 // std::shared_ptr<T> (the one binding of T), All<T> as std::vector<std::shared_ptr<T>> (every
-// binding of T in the container and its ancestors, local ones first). Parameters after them are
-// extra arguments, filled by type from WithArguments or Instantiate. A class without
-// Dependencies is built from extra arguments alone.
+// binding of T in the container and its ancestors, local ones first), T& (or const T&) and T* as
+// a reference and a pointer to the one binding of T, for classes that also live without a
+// container; the container keeps what they refer to alive as long as the object it made. Parameters after
+// them are extra arguments, filled by type from WithArguments or Instantiate. A class without Dependencies is
+// built from extra arguments alone.
 //
 // Objects the container does not create (scene components) declare an inject method instead:
 //   using InjectMethod = Di::Inject<IAudioModule>;

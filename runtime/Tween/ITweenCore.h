@@ -22,7 +22,16 @@ class ITweenCore
     // Makes the end value count from the start value (only cores with an end value support it).
     virtual void SetRelative(bool relative) { (void)relative; }
     // False once the object the core writes into is gone; the manager then stops the tween
-    // without writing again.
+    // without writing again. Asked only of cores that watch their target (WatchesTarget).
     virtual bool IsTargetAlive() const { return true; }
+    bool WatchesTarget() const noexcept { return _watchesTarget; }
+
+  protected:
+    // A core whose target may go away says so once, when it is made; the others are spared the
+    // question every frame.
+    void SetWatchesTarget(bool watches) noexcept { _watchesTarget = watches; }
+
+  private:
+    bool _watchesTarget = false;
 };
 } // namespace Tween

@@ -11,6 +11,7 @@ PathCore::PathCore(Getter getter, Setter setter, std::vector<Vector3> waypoints,
       _options(options), _alive(std::move(alive))
 {
     _options.Resolution = std::max(1, _options.Resolution);
+    SetWatchesTarget(static_cast<bool>(_alive));
 }
 
 void PathCore::Capture()

@@ -27,6 +27,7 @@ template <typename T> class PunchCore final : public ITweenCore
         : _getter(std::move(getter)), _setter(std::move(setter)), _punch(std::move(punch)),
           _duration(duration), _vibrato(vibrato), _elasticity(elasticity), _alive(std::move(alive))
     {
+        SetWatchesTarget(static_cast<bool>(_alive));
     }
 
     void Capture() override { _start = _getter(); }

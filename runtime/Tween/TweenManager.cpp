@@ -27,6 +27,11 @@ class DepthGuard
     int& _depth;
 };
 
+bool TargetAlive(const ITweenCore& core)
+{
+    return !core.WatchesTarget() || core.IsTargetAlive();
+}
+
 template <typename F> void RunOnce(F& action)
 {
     if (auto run = std::exchange(action, nullptr))
@@ -65,17 +70,20 @@ void TweenManager::Grow(NodeKind kind, std::size_t count)
     auto& capacity = kind == NodeKind::Tweener ? _tweenCapacity : _sequenceCapacity;
     _nodes.reserve(_nodes.size() + count);
     freeList.reserve(capacity + count);
+    auto block = std::make_unique<Node[]>(count);
     for (std::size_t i = 0; i < count; ++i)
     {
-        auto node = std::make_unique<Node>();
-        node->Kind = kind;
+        Node& node = block[i];
+        node.Kind = kind;
         if (kind == NodeKind::Sequence)
         {
-            node->Items.reserve(8);
+            node.Items.reserve(8);
+            node.Callbacks.reserve(4);
         }
         freeList.push_back(static_cast<std::uint32_t>(_nodes.size()));
-        _nodes.push_back(std::move(node));
+        _nodes.push_back(&node);
     }
+    _blocks.push_back(std::move(block));
     capacity += count;
 }
 
@@ -153,6 +161,12 @@ Sequence TweenManager::CreateSequence()
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta)
 {
+    if (_activeHasNested && _depth == 0)
+    {
+        // Nested tweens run with their sequence: keep them out of the walk below.
+        std::erase_if(_active, [this](std::uint32_t index) { return _nodes[index]->Parent != NoNode; });
+        _activeHasNested = false;
+    }
     {
         DepthGuard guard(_depth);
         // Tweens created by callbacks during this update start on the next one.
@@ -160,12 +174,25 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta)
         for (std::size_t i = 0; i < count; ++i)
         {
             const std::uint32_t index = _active[i];
-            const Node& node = *_nodes[index];
+            Node& node = *_nodes[index];
             if (!node.InUse || node.Killed || node.Parent != NoNode || !node.Playing)
             {
                 continue;
             }
-            Advance(index, node.RealTime ? unscaledDelta : scaledDelta);
+            const float delta = std::max(0.0f, node.RealTime ? unscaledDelta : scaledDelta);
+            const float elapsed = node.Elapsed + delta;
+            if (node.Started && node.CompletedLoops == 0 && elapsed < node.Duration)
+            {
+                // Running within its first cycle: the common case, straight to the timeline.
+                const std::uint32_t generation = node.Generation;
+                RenderCycle(index, elapsed);
+                if (!Gone(index, generation))
+                {
+                    node.Elapsed = elapsed;
+                }
+                continue;
+            }
+            Advance(index, delta);
         }
     }
     Reclaim();
@@ -339,6 +366,7 @@ void TweenManager::Reclaim()
         Node& node = *_nodes[_pendingFree[i]];
         node.Core.reset();
         node.Items.clear();
+        node.Callbacks.clear();
         node.OnComplete = nullptr;
         node.OnKill = nullptr;
         node.EndListeners.clear();
@@ -413,13 +441,23 @@ void TweenManager::GotoElapsed(std::uint32_t index, float elapsed)
         }
         else if (node.Core)
         {
-            if (!node.Core->IsTargetAlive())
+            if (!TargetAlive(*node.Core))
             {
                 ApplyCore(index, 0.0f);
                 return;
             }
             node.Core->Capture();
         }
+    }
+    if (node.CompletedLoops == 0 && elapsed < node.Duration)
+    {
+        // Within the first cycle, the common case of every frame: nothing ends or loops.
+        RenderCycle(index, elapsed);
+        if (!Gone(index, generation))
+        {
+            node.Elapsed = elapsed;
+        }
+        return;
     }
     const float total = TotalDuration(node);
     const float target = std::min(elapsed, total);
@@ -477,7 +515,7 @@ void TweenManager::ApplyCore(std::uint32_t index, float k)
     {
         return;
     }
-    if (!node.Core->IsTargetAlive())
+    if (!TargetAlive(*node.Core))
     {
         // The object the tween writes into is gone: never touch it again. No kill callback runs
         // either, since it would most likely reach for that object too.
@@ -516,20 +554,30 @@ void TweenManager::RenderCycle(std::uint32_t index, float position)
             if (i >= node.NextItem)
             {
                 node.NextItem = i + 1;
-                if (item.Callback)
+                // Called in place: a callback that completes or kills this sequence only marks it
+                // for freeing; its callbacks are destroyed by the Reclaim after the outermost call.
+                if (const std::function<void()>& callback = node.Callbacks[item.Callback])
                 {
-                    // Copied: the callback may complete this sequence, which frees its items.
-                    auto callback = item.Callback;
                     callback();
                 }
             }
         }
         else
         {
-            const std::uint32_t child = item.Child;
-            if (!_nodes[child]->Complete)
+            Node& child = *_nodes[item.Child];
+            const float local = eased - item.Start;
+            if (child.Kind == NodeKind::Tweener && child.Started && child.CompletedLoops == 0 &&
+                local < child.Duration && child.Core && TargetAlive(*child.Core))
             {
-                GotoElapsed(child, eased - item.Start);
+                // A nested tween in the middle of its first cycle, the case of nearly every tween in
+                // nearly every frame: write its value straight away.
+                child.Position = local;
+                child.Elapsed = local;
+                child.Core->Apply(Evaluate(child.EaseType, local / child.Duration), 0);
+            }
+            else if (!child.Complete)
+            {
+                GotoElapsed(item.Child, local);
             }
         }
         if (Gone(index, generation))
@@ -576,7 +624,7 @@ void TweenManager::Rewind(std::uint32_t index)
     ResetTiming(node);
     if (node.Kind == NodeKind::Tweener)
     {
-        if (node.Started && node.Core && node.Core->IsTargetAlive())
+        if (node.Started && node.Core && TargetAlive(*node.Core))
         {
             node.Core->Apply(0.0f, 0);
         }
@@ -647,6 +695,7 @@ void TweenManager::AddItem(std::uint32_t sequence, std::uint32_t generation, flo
             item.Start = owner->LastTweenStart;
         }
         child->Parent = sequence;
+        _activeHasNested = true;
         item.Child = tween->_index;
         owner->LastTweenStart = item.Start;
         RefreshDuration(tween->_index);
@@ -654,7 +703,8 @@ void TweenManager::AddItem(std::uint32_t sequence, std::uint32_t generation, flo
     }
     else
     {
-        item.Callback = std::move(callback);
+        item.Callback = static_cast<std::uint32_t>(owner->Callbacks.size());
+        owner->Callbacks.push_back(std::move(callback));
         owner->Duration = std::max(owner->Duration, item.Start);
     }
     const auto at =
@@ -690,7 +740,7 @@ bool Handle::IsPlaying() const
     }
     while (node->Parent != NoNode)
     {
-        node = _manager->_nodes[node->Parent].get();
+        node = _manager->_nodes[node->Parent];
     }
     return node->Playing;
 }

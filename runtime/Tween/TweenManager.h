@@ -87,7 +87,12 @@ class TweenManager
     void AddItem(std::uint32_t sequence, std::uint32_t generation, float time, const Handle* tween,
                  std::function<void()> callback, bool join);
 
-    std::vector<std::unique_ptr<Detail::Node>> _nodes;
+    // Records are made in blocks (Grow) and never move, so a record stays where it is while
+    // callbacks make more; _nodes reaches them by index.
+    std::vector<std::unique_ptr<Detail::Node[]>> _blocks;
+    std::vector<Detail::Node*> _nodes;
+    // A tween was nested since _active was last compacted: it is still listed there.
+    bool _activeHasNested = false;
     std::vector<std::uint32_t> _freeTweeners;
     std::vector<std::uint32_t> _freeSequences;
     std::vector<std::uint32_t> _active;

@@ -23,9 +23,10 @@ template <typename T, typename Getter, typename Setter>
 Tweener To(TweenManager& manager, Getter getter, Setter setter, T end, float duration,
            std::function<bool()> alive = nullptr)
 {
-    return manager.CreateTweener(std::make_unique<ValueCore<T>>(std::move(getter), std::move(setter),
-                                                                std::move(end), nullptr, std::move(alive)),
-                                 duration);
+    return manager.CreateTweener(
+        std::make_unique<ValueCore<T, Getter, Setter>>(std::move(getter), std::move(setter), std::move(end),
+                                                       nullptr, std::move(alive)),
+        duration);
 }
 
 // As To, with resolve(start, end) fixing the end value once the start is known.
@@ -33,9 +34,10 @@ template <typename T, typename Getter, typename Setter>
 Tweener To(TweenManager& manager, Getter getter, Setter setter, T end, float duration,
            typename ValueCore<T>::Resolver resolve, std::function<bool()> alive = nullptr)
 {
-    return manager.CreateTweener(std::make_unique<ValueCore<T>>(std::move(getter), std::move(setter),
-                                                                std::move(end), resolve, std::move(alive)),
-                                 duration);
+    return manager.CreateTweener(
+        std::make_unique<ValueCore<T, Getter, Setter>>(std::move(getter), std::move(setter), std::move(end),
+                                                       resolve, std::move(alive)),
+        duration);
 }
 
 // The alpha of a colour (any type with a float member a): only a changes; the other channels are

@@ -8,15 +8,17 @@
 
 // A tween core that moves one value from its start (read through a getter when the tween starts)
 // to an end value, writing through a setter. An optional resolver may adjust the end once the
-// start is known (the shortest-way rotation uses it).
+// start is known (the shortest-way rotation uses it). The getter and the setter are kept as the
+// callables they are (std::function by default), so a lambda is called directly every frame.
 
 namespace Tween
 {
-template <typename T> class ValueCore final : public ITweenCore
+template <typename T, typename TGetter = std::function<T()>, typename TSetter = std::function<void(const T&)>>
+class ValueCore final : public ITweenCore
 {
   public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
+    using Getter = TGetter;
+    using Setter = TSetter;
     using Resolver = T (*)(const T& start, const T& end);
     using Alive = std::function<bool()>;
 
@@ -24,6 +26,7 @@ template <typename T> class ValueCore final : public ITweenCore
         : _getter(std::move(getter)), _setter(std::move(setter)), _endArgument(std::move(end)),
           _resolver(resolver), _alive(std::move(alive))
     {
+        SetWatchesTarget(static_cast<bool>(_alive));
     }
 
     void Capture() override

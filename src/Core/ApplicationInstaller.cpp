@@ -4,6 +4,7 @@
 #include "Core/DI/ITypeFactory.h"
 #include "Core/DI/LifeTimeTypesProvider.h"
 #include "Core/DI/TypeFactory.h"
+#include "Game/Cards/Skin/CardSkin.h"
 #include "Game/CommandFactory.h"
 #include "Game/Layout/LayoutConfig.h"
 #include "Game/Layout/LayoutProvider.h"
@@ -20,6 +21,7 @@
 #include "engine/Platform/DeviceInfo.h"
 #include "engine/Platform/Haptics.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Resources/ResourceStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PlayerPrefs.h"
@@ -62,8 +64,8 @@ void ApplicationInstaller::InstallBindings()
         .AsSingle()
         .CopyIntoAllSubContainers();
     container.Bind<DI::ILifeTimeTypesProvider>()
-        .FromMethod([root = &container](const Di::InjectContext&)
-                    { return std::make_shared<DI::LifeTimeTypesProvider>(*root); })
+        .To<DI::LifeTimeTypesProvider>()
+        .WithArguments(&container)
         .AsSingle();
     // Each copy makes its commands with the type factory of its own container.
     container.Bind<Game::ICommandFactory>().To<Game::CommandFactory>().AsSingle().CopyIntoAllSubContainers();
@@ -72,12 +74,15 @@ void ApplicationInstaller::InstallBindings()
     {
         BindMatchServices(container);
     }
-    // The card skin is bound here as the table joins the container.
+    BindCardSkin(container);
 }
 
 void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
 {
     container.Bind<Engine::Core::Time>().FromInstance(Borrowed(_engine.Loop.GetTime()));
+    BindBorrowed(container, &_engine.Tweens);
+    container.Bind<Engine::Core::IFrameWakes>().FromInstance(
+        Borrowed(static_cast<Engine::Core::IFrameWakes&>(_engine.Loop)));
     BindBorrowed(container, &_engine.Input);
     BindBorrowed(container, _engine.Log);
     BindBorrowed(container, _engine.Prefs);
@@ -89,6 +94,17 @@ void ApplicationInstaller::BindEngineServices(Di::DiContainer& container)
     BindBorrowed(container, _engine.Scene);
     BindBorrowed(container, _engine.Audio);
     BindBorrowed(container, _engine.Haptics);
+}
+
+void ApplicationInstaller::BindCardSkin(Di::DiContainer& container)
+{
+    if (_engine.CardAtlas == nullptr || _engine.Log == nullptr)
+    {
+        return;
+    }
+    // Made now: an atlas that cannot dress every card stops the start-up here.
+    container.Bind<Game::Cards::Skin::ICardSkin>().FromInstance(
+        std::make_shared<Game::Cards::Skin::CardSkin>(_engine.CardAtlas->Sprites(), *_engine.Log));
 }
 
 void ApplicationInstaller::BindMatchServices(Di::DiContainer& container)

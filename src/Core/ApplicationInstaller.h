@@ -6,13 +6,16 @@
 
 // The first installer of the scene: publishes the root container (read by the bind helpers that
 // route pause and focus listeners to it), sets the engine-wide settings (60 frames a second, room
-// for 300 tweens and 300 sequences, one pointer at a time) and binds the root services:
+// for 300 tweens and 300 sequences made up front, more made when needed, one pointer at a time)
+// and binds the root services:
 //   - the type factory and the command factory (both copied into every module) and the
 //     lifetime-types provider;
-//   - the engine's services the modules resolve: the frame clocks and the input state (always),
-//     the engine log, the preferences store, the wall clock, the resource store, the
-//     application, the device information, the screen, the scene, the audio device and the haptics (each when
-//     given);
+//   - the engine's services the modules resolve: the frame clocks, the loop's frame wakes, the
+//     tweens and the input state (always), the engine log, the preferences store, the wall clock,
+//     the resource store, the application, the device information, the screen, the scene, the
+//     audio device and the haptics (each when given);
+//   - the card skin, assembled at once from the card atlas's sprites (when the atlas and the engine
+//     log are given): an atlas that leaves a card without a background stops the start-up;
 //   - what the match module takes from the root: the deal catalogue over the resource store with
 //     the counts of the deal configuration asset ("LayoutConfig", read here, at installation), the
 //     preset reader, the easy-deal order and the random source. These need the resource store and
@@ -48,6 +51,10 @@ struct DeviceInfo;
 class Screen;
 class Haptics;
 } // namespace Engine::Platform
+namespace Engine::Rendering
+{
+class SpriteAtlas;
+}
 namespace Engine::Resources
 {
 class ResourceStore;
@@ -92,6 +99,9 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
         Engine::Scene::Scene* Scene = nullptr;
         Engine::Audio::IAudioDevice* Audio = nullptr;
         Engine::Platform::Haptics* Haptics = nullptr;
+        // The card sprites of the card atlas, from which the card skin assembles the faces (bound
+        // with the engine log).
+        const Engine::Rendering::SpriteAtlas* CardAtlas = nullptr;
     };
 
     explicit ApplicationInstaller(EngineServices engine) : _engine(engine) {}
@@ -107,6 +117,7 @@ class ApplicationInstaller final : public DI::Installer<ApplicationInstaller>
   private:
     void BindEngineServices(Di::DiContainer& container);
     void BindMatchServices(Di::DiContainer& container);
+    void BindCardSkin(Di::DiContainer& container);
 
     static inline Di::DiContainer* _rootContainer = nullptr;
 

@@ -86,15 +86,17 @@ Async::Task<> BackButtonUpdate(std::uint64_t generation)
     auto& state = State();
     while (true)
     {
-        Async::Task<> frame = Async::Yield(Async::FramePhase::Update);
-        co_await std::move(frame);
+        // Tested in every frame that runs, without asking for frames: a key arrives with a frame.
+        Async::Task<> release = Async::WaitUntil(
+            [generation]
+            {
+                return State().LoopGeneration != generation ||
+                       InputHelper::Input().GetKeyUp(Engine::Input::KeyCode::Escape);
+            });
+        co_await std::move(release);
         if (state.LoopGeneration != generation)
         {
             co_return;
-        }
-        if (!InputHelper::Input().GetKeyUp(Engine::Input::KeyCode::Escape))
-        {
-            continue;
         }
         Request request;
         if (ListExtensions::RemoveLast(state.Requests, request))

@@ -85,9 +85,23 @@ void Game::OnCreation()
 void Game::OnStarted()
 {
     ReportReturnedAfter24Hours();
-    StartGame(this, EndGameReason::NewDeal, DestroyToken()).Forget();
+    // The quit request goes to the bottom of the back-key stack before the first match can open a
+    // popup (a tutorial shown at once), so the back key closes that popup first.
     Extensions::TaskFlowHelper::Repeat(
         [this](Async::CancellationToken token) { return BackButtonCheck(this, token); }, DestroyToken());
+    StartGame(this, EndGameReason::NewDeal, DestroyToken()).Forget();
+}
+
+void Game::OnDestruction()
+{
+    _isPlaying = false;
+    _gameCommandQueue = nullptr;
+    _gameplayQueueTokenSource = nullptr;
+    if (_moveEmitter)
+    {
+        _moveEmitter->Dispose();
+    }
+    ComponentBase::OnDestruction();
 }
 
 void Game::PushCommand(std::shared_ptr<IAsyncCommand> command)

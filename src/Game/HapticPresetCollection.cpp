@@ -1,9 +1,10 @@
 #include "Game/HapticPresetCollection.h"
 
 #include "Extensions/ArgumentErrors.h"
+#include "engine/Resources/JsonReader.h"
 #include "engine/Resources/ResourceStore.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace Vantrel::Game
@@ -18,7 +19,7 @@ std::optional<Engine::Platform::HapticClip> ClipOf(const nlohmann::json& collect
     {
         return std::nullopt;
     }
-    return Engine::Platform::HapticClip::Parse(found->dump(), origin + "." + member);
+    return Engine::Platform::HapticClip::FromJson(*found, origin + "." + member);
 }
 } // namespace
 
@@ -29,15 +30,21 @@ HapticPresetCollection::HapticPresetCollection(std::shared_ptr<Engine::Resources
 
 HapticPresetCollection::HapticPresetCollection(std::string_view json, const std::string& origin)
 {
-    const nlohmann::json collection = nlohmann::json::parse(json, nullptr, false);
-    if (collection.is_discarded() || !collection.is_object())
+    std::string error;
+    const std::optional<nlohmann::json> collection =
+        Engine::Resources::TryReadJson(json, "the haptic preset collection " + origin, {}, &error);
+    if (!collection)
+    {
+        throw Engine::Platform::HapticClipError(error);
+    }
+    if (!collection->is_object())
     {
         throw Engine::Platform::HapticClipError("the haptic preset collection " + origin +
                                                 " is not a JSON object");
     }
-    _beep3 = ClipOf(collection, "_beep3", origin);
-    _button3 = ClipOf(collection, "_button3", origin);
-    _hover2 = ClipOf(collection, "_hover2", origin);
+    _beep3 = ClipOf(*collection, "_beep3", origin);
+    _button3 = ClipOf(*collection, "_button3", origin);
+    _hover2 = ClipOf(*collection, "_hover2", origin);
 }
 
 const Engine::Platform::HapticClip* HapticPresetCollection::Get(

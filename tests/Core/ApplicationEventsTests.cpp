@@ -81,9 +81,9 @@ class ApplicationEventsTests : public ::testing::Test
     {
         ApplicationInstaller::PublishRootContainer(_root);
         _root.Bind<Vantrel::Core::Logger::IULogger>().FromInstance(_logger);
-        _root.Bind<Vantrel::Core::DI::ILifeTimeTypesProvider>().FromMethod(
-            [this](const Di::InjectContext&)
-            { return std::make_shared<Vantrel::Core::DI::LifeTimeTypesProvider>(_root); });
+        _root.Bind<Vantrel::Core::DI::ILifeTimeTypesProvider>()
+            .To<Vantrel::Core::DI::LifeTimeTypesProvider>()
+            .WithArguments(&_root);
         _scene.SetInjector(Vantrel::Core::DI::MakeSceneInjector(_root));
     }
     ~ApplicationEventsTests() override { ApplicationInstaller::ResetRootContainer(); }

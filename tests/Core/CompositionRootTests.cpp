@@ -13,6 +13,7 @@
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULoggerInitializer.h"
 #include "Core/Model/IModelRegistry.h"
+#include "Game/Cards/Skin/CardSkin.h"
 #include "Game/ICommandFactory.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/ITimerModule.h"
@@ -20,7 +21,9 @@
 #include "Modules/ViewModule/IViewModule.h"
 #include "Modules/ViewModule/ViewModel.h"
 #include "engine/Core/Loop.h"
+#include "engine/Diagnostics/EngineLog.h"
 #include "engine/Input/InputState.h"
+#include "engine/Rendering/SpriteAtlas.h"
 #include "engine/Scene/Scene.h"
 #include "runtime/Di/ILateDisposable.h"
 #include "runtime/Di/LifetimePass.h"
@@ -69,6 +72,31 @@ TEST_F(CompositionRootTests, ApplicationInstallerPublishesTheRootAndSetsTheEngin
     EXPECT_EQ(_tweens.TweenCapacity(), 300u);
     EXPECT_EQ(_tweens.SequenceCapacity(), 300u);
     EXPECT_FALSE(_input.MultiTouchEnabled());
+}
+
+TEST_F(CompositionRootTests, TheCardSkinIsMadeAtInstallationAndAnAtlasWithoutBackgroundsStopsTheStart)
+{
+    Engine::Diagnostics::EngineLog log;
+    const auto good = Engine::Rendering::SpriteAtlas::Parse(
+        R"({"sprites": [{"name": "BG_U", "rect": {"x": 0, "y": 0, "w": 10, "h": 10}, "pixelsPerUnit": 100},
+                        {"name": "Card_Back", "rect": {"x": 0, "y": 0, "w": 10, "h": 10}, "pixelsPerUnit": 100}]})",
+        Engine::Rendering::NoTexture, 10, 10);
+    ApplicationInstaller::Install(
+        _root, ApplicationInstaller::EngineServices{
+                   .Loop = _loop, .Tweens = _tweens, .Input = _input, .Log = &log, .CardAtlas = &good});
+    const auto skin = _root.Resolve<Vantrel::Game::Cards::Skin::ICardSkin>();
+    EXPECT_EQ(skin->GetBackSkin()->Name, "Card_Back");
+    EXPECT_EQ(_root.Resolve<Tween::TweenManager>().get(), &_tweens);
+
+    const auto bare = Engine::Rendering::SpriteAtlas::Parse(
+        R"({"sprites": [{"name": "TL_U", "rect": {"x": 0, "y": 0, "w": 10, "h": 10}, "pixelsPerUnit": 100}]})",
+        Engine::Rendering::NoTexture, 10, 10);
+    Di::DiContainer other;
+    EXPECT_THROW(ApplicationInstaller::Install(
+                     other,
+                     ApplicationInstaller::EngineServices{
+                         .Loop = _loop, .Tweens = _tweens, .Input = _input, .Log = &log, .CardAtlas = &bare}),
+                 Vantrel::Game::Cards::Skin::InvalidCardAtlasError);
 }
 
 class IModuleSecret

@@ -34,6 +34,8 @@ TEST(AsyncQueueTests, TheReaderGetsEveryValueInOrderAndWaitsWhileTheQueueIsEmpty
     queue.Publish(3);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3})) << "a publish resumes the waiting reader at once";
     EXPECT_FALSE(ended);
+    queue.Dispose();
+    EXPECT_TRUE(ended);
 }
 
 TEST(AsyncQueueTests, DisposeDeliversWhatWasQueuedThenEndsTheStreamAndDropsLaterValues)

@@ -12,6 +12,7 @@
 #include "Modules/Storage/IStorageModule.h"
 #include "support/E2eHost.h"
 
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -239,11 +240,18 @@ TEST_F(DevToolsTest, TheConsoleCollectsTheLogInEveryMode)
         Core::Logger::ULoggerFactory::Create("Probe")->Warning("seen by the console {0}", url.size());
         host->EngineLog().Log("an engine line");
 
+        // Lines that SDK stand-ins log from their own threads may come in between.
         const auto entries = console->AllEntries();
-        ASSERT_GE(entries.size(), 2u) << url;
-        EXPECT_EQ(entries[entries.size() - 2].Message,
-                  "[Warning][Probe] seen by the console " + std::to_string(url.size()) + "\n");
-        EXPECT_EQ(entries.back().Message, "[Info][Native] an engine line\n");
+        const auto find = [&entries](const std::string& message)
+        {
+            return std::find_if(entries.begin(), entries.end(),
+                                [&message](const auto& entry) { return entry.Message == message; });
+        };
+        const auto probe = find("[Warning][Probe] seen by the console " + std::to_string(url.size()) + "\n");
+        const auto engine = find("[Info][Native] an engine line\n");
+        ASSERT_NE(probe, entries.end()) << url;
+        ASSERT_NE(engine, entries.end()) << url;
+        EXPECT_LT(probe, engine) << url;
     }
 }
 } // namespace

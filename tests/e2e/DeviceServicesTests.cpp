@@ -1,8 +1,13 @@
 #include "Assets/Scripts/Game/Utils/NativePopup/AndroidNativeDialog.h"
+#include "Core/Model/IModelRegistry.h"
 #include "Modules/Audio/Model/Custom/Channels.h"
 #include "Modules/Audio/Model/Custom/Sounds.h"
 #include "Modules/Audio/Module/IAudioModule.h"
+#include "Modules/Settings/Model/SettingsModel.h"
+#include "Modules/Settings/Module/ISettingsModule.h"
 #include "Modules/Vibration/Module/IVibrationModule.h"
+#include "engine/Diagnostics/EngineLog.h"
+#include "engine/Storage/PlayerPrefs.h"
 #include "support/E2eHost.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +19,21 @@ namespace Vantrel::Tests::E2e
 namespace
 {
 using Assets::Scripts::Game::Utils::NativePopup::AndroidNativeDialog;
+using Modules::Settings::Model::SettingsModel;
+using Modules::Settings::Module::ISettingsModule;
+
+// The settings model the running game keeps (the one the settings popup writes through).
+std::shared_ptr<SettingsModel> SettingsOf(App::GameHost& host)
+{
+    for (const auto& model : host.Container().Resolve<Core::Model::IModelRegistry>()->GetModels())
+    {
+        if (model.Type == Di::TypeId::Of<SettingsModel>())
+        {
+            return std::static_pointer_cast<SettingsModel>(model.Instance);
+        }
+    }
+    return nullptr;
+}
 
 TEST(DeviceServicesTests, SoundsHapticsAndTheQuitDialogReachTheHostsStandIns)
 {
@@ -43,5 +63,35 @@ TEST(DeviceServicesTests, SoundsHapticsAndTheQuitDialogReachTheHostsStandIns)
     EXPECT_EQ(host.Dialogs().Shown().size(), 1u);
 }
 
+TEST(DeviceServicesTests, TheSwitchesReachTheDiskAtPauseAndAtQuitAndSurviveARestart)
+{
+    ScratchFolder data;
+    const auto storedMusic = [&]
+    {
+        Engine::Diagnostics::EngineLog log;
+        const Engine::Storage::PlayerPrefs prefs(data.Path(), log);
+        return prefs.GetString("SettingsModel.IsMusicEnabled", "none");
+    };
+    {
+        E2eHost first({}, data.Path());
+        const auto settings = SettingsOf(first.Host());
+        ASSERT_NE(settings, nullptr);
+        settings->SetIsMusicEnabled(false);
+        first.Backend().Pause(true);
+        first.Frames(1);
+        EXPECT_EQ(storedMusic(), "false") << "saved when the game paused";
+
+        first.Backend().Pause(false);
+        first.Frames(1);
+        settings->SetIsSoundsEnabled(false);
+        settings->SetIsVibrationEnabled(false);
+    } // an orderly quit
+
+    E2eHost second({}, data.Path());
+    const auto module = second.Host().Container().Resolve<ISettingsModule>();
+    EXPECT_FALSE(module->IsMusicEnabled().Value());
+    EXPECT_FALSE(module->IsSoundsEnabled().Value());
+    EXPECT_FALSE(module->IsVibrationEnabled().Value());
+}
 } // namespace
 } // namespace Vantrel::Tests::E2e

@@ -115,7 +115,8 @@ TEST(MatchPlayTests, TheRunnerPlaysADebugDealAndReportsHowItEnded)
         }
         EXPECT_EQ(run.ExitCode, c.ExitCode) << name;
         ASSERT_FALSE(run.Lines.empty()) << name;
-        EXPECT_NE(run.Lines.front().find("the table is not drawn yet"), std::string::npos) << name;
+        EXPECT_NE(run.Lines.front().find("the game's table plays without a window"), std::string::npos)
+            << name;
         if (c.Tail.empty())
         {
             EXPECT_EQ(run.Lines.size(), 1u) << name;
@@ -132,10 +133,8 @@ TEST(MatchPlayTests, TheRunnerLogsFromInfoUnlessAskedForMore)
 {
     ScratchFolder folder;
     const RunOutcome plain = RunRunner(folder, {"--deal", "debug_77", "--frames", "3"});
-    EXPECT_NE(
-        plain.Err.find("[Error][LayoutProvider] There is no layout with id debug_77. Fallback on random "
-                       "layout.\n"),
-        std::string::npos)
+    EXPECT_NE(plain.Err.find("[Error][GameOptions] Specified LayoutId debug_77 is not valid. Skipping.\n"),
+              std::string::npos)
         << plain.Err;
     EXPECT_EQ(plain.Err.find("[Debug]"), std::string::npos) << plain.Err;
 

@@ -74,32 +74,7 @@ class TablePlay : public testing::Test
         return nullptr;
     }
 
-    // Plays the engine's smart hint with the gesture a player would use: a tap on the stock for a
-    // draw or a recycle, else a tap on the card (the engine finds the place) or a drag onto the
-    // hint's pile. False when no hint is left.
-    bool PlayHint(bool drag)
-    {
-        M::Move hint;
-        if (!table.Match().TryGetHint(hint, M::SearchStrategy::Smart))
-        {
-            return false;
-        }
-        if (hint.Type == M::MoveType::StockTap || hint.Type == M::MoveType::StockFlip)
-        {
-            table.Tap(table.DropPoint({M::PileType::Stock, 0}));
-        }
-        else if (drag)
-        {
-            Game::Cards::ICardFacade& card = table.Table().GetCard(hint.Cards.Front()->Id());
-            table.Drag(table.GrabPoint(card), table.DropPoint(*hint.To));
-        }
-        else
-        {
-            table.Tap(table.GrabPoint(table.Table().GetCard(hint.Cards.Front()->Id())));
-        }
-        table.Settle();
-        return true;
-    }
+    bool PlayHint(bool drag) { return table.PlayHint(drag); }
 
     E2eHost app;
     TableDriver table{app};

@@ -21,11 +21,13 @@ Image Shoot(const std::string& name, std::vector<std::string> extra)
 {
     const auto file = TestSupport::OutputFolder() / name;
     std::filesystem::remove(file);
-    std::vector<std::string> arguments{Example.string(), "--offscreen", "--frames", "18",
-                                       "--screenshot",   file.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
     const auto scratch = TestSupport::OutputFolder() / ("example-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
+    // The preferences go to a folder of the test's own, never the user's.
+    std::vector<std::string> arguments{
+        Example.string(), "--offscreen", "--frames", "18",
+        "--screenshot",   file.string(), "--data",   (scratch / "data").string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
     const auto run = TestSupport::RunProgram(arguments, scratch);
     std::filesystem::remove_all(scratch);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;

@@ -4,13 +4,16 @@
 #include "engine/Rendering/SortingGroup.h"
 #include "engine/Rendering/SortingLayers.h"
 #include "engine/Rendering/SpriteAtlas.h"
+#include "engine/Rendering/SpriteMesh.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlSession.h"
 #include "support/TestAtlas.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace Engine;
 using namespace Engine::Rendering;
@@ -39,7 +42,7 @@ class SceneRendererTest : public testing::Test
 
     Rgba8 At(int x, int y) { return _renderer.Screenshot().GetPixel(x, y); }
 
-    Backends::Sdl::SdlSession _session{{.Offscreen = true, .Audio = false}};
+    Backends::Sdl::SdlSession _session{{.Offscreen = true}};
     std::unique_ptr<Backends::Sdl::SdlRenderDevice> _device =
         Backends::Sdl::SdlRenderDevice::CreateOffscreen({64, 64});
     SpriteAtlas _atlas = SpriteAtlas::Load(WriteTestAtlas("scene"), *_device);
@@ -70,6 +73,35 @@ TEST_F(SceneRendererTest, CardTurnedAboutYShowsItsFaceNarrowedThenItsBack)
         const Image frame = _renderer.Screenshot();
         EXPECT_TRUE(Near(frame.GetPixel(32, 32), c.Centre)) << "angle " << c.Angle;
         EXPECT_EQ(!Near(frame.GetPixel(46, 32), Black), c.EdgeCovered) << "angle " << c.Angle;
+    }
+}
+
+TEST_F(SceneRendererTest, OnlyACardTurnedOutOfUprightIsDrawnAsTriangles)
+{
+    Scene::GameObject& card = _scene.CreateObject("Card");
+    card.GetTransform().SetLocalScale({4.0f, 4.0f, 1.0f});
+    card.GetTransform().SetLocalPosition({0.33f, -0.21f, 0.0f});
+    Scene::GameObject& face = _scene.CreateObject("Face", &card.GetTransform());
+    Sprite("Red", &face.GetTransform());
+    Sprite("Card_Back", &face.GetTransform()).GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    struct Case
+    {
+        float Turn; // about y
+        float Tilt; // about z
+        int Copies;
+        int Batches;
+    };
+    // Face up; face down (the back, turned twice over, is upright again); half turned, which only
+    // narrows it; half turned and tilted, as a card in flight.
+    for (const Case& c : {Case{0.0f, 0.0f, 1, 0}, Case{180.0f, 0.0f, 1, 0}, Case{60.0f, 0.0f, 1, 0},
+                          Case{60.0f, -5.0f, 0, 1}})
+    {
+        card.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, c.Tilt});
+        face.GetTransform().SetLocalEulerAngles({0.0f, c.Turn, 0.0f});
+        _renderer.Invalidate();
+        ASSERT_TRUE(_renderer.RenderFrame());
+        EXPECT_EQ(_renderer.LastFrame().Device.Copies, c.Copies) << "turn " << c.Turn << " tilt " << c.Tilt;
+        EXPECT_EQ(_renderer.LastFrame().Device.Batches, c.Batches) << "turn " << c.Turn << " tilt " << c.Tilt;
     }
 }
 
@@ -140,6 +172,90 @@ TEST_F(SceneRendererTest, DrawsOnlyWhenSomethingChangedAndOnlyTheDamagedRectangl
     ASSERT_TRUE(_renderer.RenderFrame());
     EXPECT_TRUE(Near(At(25, 32), Red));
 }
+
+// Nine small red squares: the first at x -2.6, the other eight side by side from x 0.2.
+class NineSquares final : public Renderer
+{
+  public:
+    void AppendDraw(RenderContext& context) override
+    {
+        const Affine2 map = context.WorldToScreen * WorldAffine(GetTransform());
+        for (int i = 0; i < 9; ++i)
+        {
+            const float x = i == 0 ? -2.6f : 0.2f + 0.3f * static_cast<float>(i - 1);
+            AppendRect(context.List, context.Owner, NoTexture, x, -0.1f, x + 0.2f, 0.1f, map,
+                       Color{1.0f, 0.0f, 0.0f, 1.0f});
+        }
+    }
+};
+
+TEST_F(SceneRendererTest, ARendererWithManyItemsSeenByTwoCamerasKeepsTheirItemsApart)
+{
+    _scene.CreateObject("Squares").AddComponent<NineSquares>();
+    // A second screen camera, 1.5 units higher: it draws the squares again 15 pixels lower.
+    Scene::GameObject& second = _scene.CreateObject("Second camera");
+    second.GetTransform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    auto& camera = second.AddComponent<Camera>(_screen, 3.2f);
+    camera.SetDepth(1);
+    ASSERT_TRUE(Near(At(7, 32), Red));
+    ASSERT_TRUE(Near(At(7, 47), Red));
+
+    // Without the second camera its squares vanish, the first of them too.
+    camera.SetEnabled(false);
+    EXPECT_TRUE(Near(At(7, 47), Black));
+    EXPECT_TRUE(Near(At(35, 47), Black));
+    EXPECT_TRUE(Near(At(7, 32), Red));
+}
+
+// A red and a blue square in one place, blue above; each case changes one thing after the first
+// frame that puts red on top (the drawing order is kept between frames, so it must notice).
+struct OrderCase
+{
+    const char* Name;
+    std::function<void(SpriteRenderer& red, SpriteRenderer& blue, SortingLayers& layers, Camera& camera)>
+        Change;
+};
+
+class DrawingOrderChange : public SceneRendererTest, public testing::WithParamInterface<OrderCase>
+{
+};
+
+TEST_P(DrawingOrderChange, IsSeenInTheNextFrame)
+{
+    auto& red = Sprite("Red", nullptr, 0);
+    auto& blue = Sprite("Blue", nullptr, 1);
+    // A layer id that does not exist yet counts as the default layer.
+    red.SetSortingLayerId(1);
+    Camera& camera = *_scene.Roots()[0]->GetComponent<Camera>();
+    ASSERT_TRUE(Near(At(32, 32), Blue));
+
+    GetParam().Change(red, blue, _layers, camera);
+
+    EXPECT_TRUE(Near(At(32, 32), Red));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingOrderChange,
+    testing::Values(
+        OrderCase{"RendererOrder", [](auto& red, auto&, auto&, auto&) { red.SetSortingOrder(2); }},
+        OrderCase{"ObjectDeactivated",
+                  [](auto&, auto& blue, auto&, auto&) { blue.GetGameObject().SetActive(false); }},
+        OrderCase{"RendererDisabled", [](auto&, auto& blue, auto&, auto&) { blue.SetEnabled(false); }},
+        OrderCase{"ObjectMovedToACulledLayer",
+                  [](auto&, auto& blue, auto&, auto& camera)
+                  {
+                      camera.SetCullingMask(Scene::LayerMask::Everything().Without(8));
+                      blue.GetGameObject().SetLayer(8);
+                  }},
+        OrderCase{"SortingLayerAdded", [](auto&, auto&, auto& layers, auto&) { layers.Add("Above"); }},
+        OrderCase{"RendererDestroyed",
+                  [](auto&, auto& blue, auto&, auto&)
+                  {
+                      Scene::Scene& scene = blue.GetGameObject().GetScene();
+                      scene.Destroy(blue);
+                      scene.FlushDestroyed();
+                  }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SceneRendererTest, CullingMaskLeavesOtherLayersToOtherCameras)
 {

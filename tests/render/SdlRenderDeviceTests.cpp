@@ -6,8 +6,10 @@
 #include "engine/backends/sdl/SdlSession.h"
 #include "support/TestAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace Engine::Rendering;
 using Engine::Backends::Sdl::SdlRenderDevice;
@@ -19,7 +21,7 @@ namespace
 class SdlRenderDeviceTest : public testing::Test
 {
   protected:
-    SdlSession _session{{.Offscreen = true, .Audio = false}};
+    SdlSession _session{{.Offscreen = true}};
     std::unique_ptr<SdlRenderDevice> _device = SdlRenderDevice::CreateOffscreen({64, 64});
     SpriteAtlas _atlas = SpriteAtlas::Load(WriteTestAtlas("device"), *_device);
     // 10 pixels per unit, the world origin at the centre of the screen.
@@ -98,16 +100,124 @@ TEST_F(SdlRenderDeviceTest, DrawingInsideAClipLeavesEverythingOutsideAsItWas)
     EXPECT_TRUE(Near(frame.GetPixel(15, 12), Red));
 }
 
-TEST_F(SdlRenderDeviceTest, SpritesOfOneAtlasGoInOneBatch)
+TEST_F(SdlRenderDeviceTest, TurnedSpritesOfOneAtlasGoInOneBatchAndUprightOnesAreCopies)
 {
     DrawList list;
     for (int i = 0; i < 50; ++i)
         AppendSprite(list, static_cast<std::uint64_t>(i + 1), _atlas.Get(i % 2 ? "Red" : "Blue"),
-                     At(-2.5f + 0.1f * i, 0), Color::White());
+                     At(-2.5f + 0.1f * i, 0) * Affine2{1.0f, 0.2f, 0.0f, 0.0f, 1.0f, 0.0f}, Color::White());
     _device->Draw(NoTexture, list, _screen, Color::Black());
     EXPECT_EQ(_device->LastDrawStats().ItemsDrawn, 50);
     EXPECT_EQ(_device->LastDrawStats().Batches, 1);
     EXPECT_EQ(_device->LastDrawStats().TextureSwitches, 0);
+    EXPECT_EQ(_device->LastDrawStats().Copies, 0);
+
+    DrawList upright;
+    for (int i = 0; i < 50; ++i)
+        AppendSprite(upright, static_cast<std::uint64_t>(i + 1), _atlas.Get("Red"), At(-2.5f + 0.1f * i, 0),
+                     Color::White());
+    _device->Draw(NoTexture, upright, _screen, Color::Black());
+    EXPECT_EQ(_device->LastDrawStats().Batches, 0);
+    EXPECT_EQ(_device->LastDrawStats().Copies, 50);
+}
+
+// A 16 x 16 picture with detail everywhere: every pixel its own colour and alpha, so that any
+// difference in which texel lands where, or in how it is scaled or blended, shows.
+Image Detailed()
+{
+    Image image(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                            static_cast<std::uint8_t>((x * 7 + y * 11) % 256),
+                            static_cast<std::uint8_t>(40 + x * 8 + y * 4)});
+    return image;
+}
+
+struct CopyCase
+{
+    const char* Name;
+    float X, Y, Size; // top-left corner and side in screen pixels
+    Color Tint;
+    PixelRect Clip;
+};
+
+class PlainCopy : public SdlRenderDeviceTest, public testing::WithParamInterface<CopyCase>
+{
+};
+
+// The plain copy of an upright picture lands on exactly the pixels, with exactly the colours, that
+// its projected quad gets from the rasteriser: at fractional positions, scaled down and up, tinted,
+// partly off the screen. Redrawn in part (from the kept scaled picture) it still matches the whole
+// picture, which the projected quad does not always do: the rasteriser scales the clipped part on
+// its own, and scaled up its pixels then shift against the rest.
+TEST_P(PlainCopy, DrawsWhatTheProjectedQuadDraws)
+{
+    const CopyCase& c = GetParam();
+    const TextureId texture = _device->CreateTexture(Detailed());
+    const Affine2 square{c.Size, 0.0f, c.X, 0.0f, -c.Size, c.Y + c.Size};
+    DrawList copied;
+    ASSERT_TRUE(AppendRect(copied, 1, texture, 0.0f, 0.0f, 1.0f, 1.0f, square, c.Tint));
+    ASSERT_TRUE(copied.Items()[0].Upright);
+    // The same quad beside a turned one in one item: the whole item is drawn as triangles.
+    DrawList projected;
+    projected.BeginItem(1, texture, BlendMode::Alpha, 0);
+    Vertex corners[4];
+    std::copy_n(copied.Vertices().begin(), 4, corners);
+    projected.AddQuad(corners);
+    const Vertex turned[4] = {
+        {-40, -40, {}, 0, 0}, {-30, -38, {}, 1, 0}, {-30, -30, {}, 1, 1}, {-40, -32, {}, 0, 1}};
+    projected.AddQuad(turned);
+    projected.EndItem();
+    ASSERT_FALSE(projected.Items()[0].Upright);
+
+    const Color background{0.2f, 0.5f, 0.3f, 1.0f};
+    _device->Draw(NoTexture, copied, _screen, background);
+    _device->Draw(NoTexture, copied, c.Clip, background);
+    EXPECT_EQ(_device->LastDrawStats().Copies, 1);
+    const Image byCopy = _device->ReadPixels(NoTexture, _screen);
+    _device->Draw(NoTexture, projected, _screen, background);
+    EXPECT_EQ(_device->LastDrawStats().Batches, 1);
+    const Image byQuad = _device->ReadPixels(NoTexture, _screen);
+
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            differing += byCopy.GetPixel(x, y) == byQuad.GetPixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    const int middleX = std::clamp(static_cast<int>(c.X + c.Size / 2), 0, 63);
+    const int middleY = std::clamp(static_cast<int>(c.Y + c.Size / 2), 0, 63);
+    EXPECT_NE(byCopy.GetPixel(middleX, middleY), byCopy.GetPixel(63, 63)) << "the picture is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainCopy,
+    testing::Values(
+        CopyCase{"AtItsOwnSize", 20.0f, 10.0f, 16.0f, Color::White(), {0, 0, 64, 64}},
+        CopyCase{"AtAFractionalPlace", 20.3f, 10.7f, 16.0f, Color::White(), {0, 0, 64, 64}},
+        CopyCase{"ScaledDown", 7.6f, 30.2f, 11.4f, Color::White(), {0, 0, 64, 64}},
+        CopyCase{"ScaledUp", 3.5f, 4.25f, 37.3f, Color::White(), {0, 0, 64, 64}},
+        CopyCase{"Tinted", 9.9f, 9.1f, 23.6f, Color{1.0f, 0.6f, 0.3f, 0.55f}, {0, 0, 64, 64}},
+        CopyCase{"PartlyOffTheScreen", -9.4f, 50.6f, 30.5f, Color::White(), {0, 0, 64, 64}},
+        CopyCase{"RedrawnInPart", 12.7f, 14.4f, 29.2f, Color{1.0f, 1.0f, 1.0f, 0.8f}, {20, 18, 13, 21}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SdlRenderDeviceTest, AKeptScaledCopyGivesWayToTheTexturesNewPixels)
+{
+    const TextureId texture = _device->CreateTexture(Detailed());
+    const Affine2 square{30.0f, 0.0f, 10.0f, 0.0f, -30.0f, 40.0f};
+    DrawList list;
+    AppendRect(list, 1, texture, 0.0f, 0.0f, 1.0f, 1.0f, square, Color::White());
+    _device->Draw(NoTexture, list, {10, 10, 20, 20}, Color::Black());
+    EXPECT_GT(_device->ScaledCopyBytes(), 0u);
+
+    _device->UpdateTexture(texture, Image(16, 16, Blue));
+    _device->Draw(NoTexture, list, {10, 10, 20, 20}, Color::Black());
+    EXPECT_EQ(_device->ReadPixels(NoTexture, {20, 20, 1, 1}).GetPixel(0, 0), Blue);
+
+    _device->DestroyTexture(texture);
+    EXPECT_EQ(_device->ScaledCopyBytes(), 0u);
 }
 
 TEST_F(SdlRenderDeviceTest, RenderTargetKeepsWhatWasDrawnIntoItAndCountsVersions)

@@ -38,6 +38,7 @@
 #include "engine/Tween/TweenSceneBinding.h"
 #include "runtime/Di/DiContainer.h"
 #include "runtime/Tween/TweenManager.h"
+#include "support/RecordingLogger.h"
 
 #include <memory>
 #include <string>
@@ -51,31 +52,6 @@
 
 namespace TestSupport
 {
-struct LoggedLine
-{
-    Vantrel::Core::Logger::LogLevel Level;
-    std::string Message;
-    std::string Exception;
-};
-
-class RecordingLogger final : public Vantrel::Core::Logger::IULogger
-{
-  public:
-    const std::string& LoggerName() const override { return _name; }
-    bool IsEnabled(Vantrel::Core::Logger::LogLevel) const override { return true; }
-    void Log(Vantrel::Core::Logger::LogLevel level, const std::exception* exception, std::string_view format,
-             Vantrel::Core::Logger::FormatArgs) override
-    {
-        Lines.push_back({level, std::string(format), exception != nullptr ? exception->what() : ""});
-    }
-    using IULogger::Log;
-
-    std::vector<LoggedLine> Lines;
-
-  private:
-    std::string _name = "Test";
-};
-
 class RecordingVibration final : public Vantrel::Modules::Vibration::Module::IVibrationModule
 {
   public:

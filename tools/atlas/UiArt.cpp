@@ -48,17 +48,19 @@ void FillPolygon(Image& image, const std::vector<PointF>& points, Rgba colour)
         bottom = std::max(bottom, p.Y);
     }
     constexpr int Samples = 4;
-    for (int y = std::max(0, static_cast<int>(top)); y < std::min(image.Height(), static_cast<int>(bottom) + 1); ++y)
+    for (int y = std::max(0, static_cast<int>(top));
+         y < std::min(image.Height(), static_cast<int>(bottom) + 1); ++y)
     {
-        for (int x = std::max(0, static_cast<int>(left)); x < std::min(image.Width(), static_cast<int>(right) + 1);
-             ++x)
+        for (int x = std::max(0, static_cast<int>(left));
+             x < std::min(image.Width(), static_cast<int>(right) + 1); ++x)
         {
             int hits = 0;
             for (int sy = 0; sy < Samples; ++sy)
             {
                 for (int sx = 0; sx < Samples; ++sx)
                 {
-                    hits += InsidePolygon(points, x + (sx + 0.5f) / Samples, y + (sy + 0.5f) / Samples) ? 1 : 0;
+                    hits +=
+                        InsidePolygon(points, x + (sx + 0.5f) / Samples, y + (sy + 0.5f) / Samples) ? 1 : 0;
                 }
             }
             if (hits > 0)
@@ -69,13 +71,13 @@ void FillPolygon(Image& image, const std::vector<PointF>& points, Rgba colour)
     }
 }
 
-void StrokeArc(Image& image, float cx, float cy, float radius, float width, float fromDegrees, float toDegrees,
-               Rgba colour)
+void StrokeArc(Image& image, float cx, float cy, float radius, float width, float fromDegrees,
+               float toDegrees, Rgba colour)
 {
     const float half = width / 2;
     const float reach = radius + half + 1;
-    for (int y = std::max(0, static_cast<int>(cy - reach)); y < std::min(image.Height(), static_cast<int>(cy + reach) + 1);
-         ++y)
+    for (int y = std::max(0, static_cast<int>(cy - reach));
+         y < std::min(image.Height(), static_cast<int>(cy + reach) + 1); ++y)
     {
         for (int x = std::max(0, static_cast<int>(cx - reach));
              x < std::min(image.Width(), static_cast<int>(cx + reach) + 1); ++x)

@@ -25,8 +25,8 @@ struct PointF
 void FillPolygon(Image& image, const std::vector<PointF>& points, Rgba colour);
 // An arc of a ring around (cx, cy): radius to the middle of its line, line width, and the angles
 // (degrees, 0 to the right, counter-clockwise on screen) it spans.
-void StrokeArc(Image& image, float cx, float cy, float radius, float width, float fromDegrees, float toDegrees,
-               Rgba colour);
+void StrokeArc(Image& image, float cx, float cy, float radius, float width, float fromDegrees,
+               float toDegrees, Rgba colour);
 
 // A white rounded rectangle of the size, corner radius `radius`.
 Image RoundedBox(int width, int height, float radius);

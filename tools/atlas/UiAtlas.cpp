@@ -31,10 +31,12 @@ std::vector<Sprite> DrawUiKitSprites(GlyphRenderer&)
                              {Corner + 1, Corner + 1, Corner + 1, Corner + 1}));
     Image outline(2 * Corner + 4, 2 * Corner + 4);
     StrokeRoundedRect(outline, {0, 0, 2.0f * Corner + 4, 2.0f * Corner + 4}, Corner, 6, {255, 255, 255, 255});
-    sprites.push_back(Sliced("PanelOutline", std::move(outline), {Corner + 1, Corner + 1, Corner + 1, Corner + 1}));
+    sprites.push_back(
+        Sliced("PanelOutline", std::move(outline), {Corner + 1, Corner + 1, Corner + 1, Corner + 1}));
     // Round ends on a button 0.75 units high.
     constexpr int Half = 48;
-    sprites.push_back(Sliced("Pill", UiArt::RoundedBox(2 * Half + 4, 2 * Half, Half), {Half + 1, Half + 1, Half - 1, Half - 1}));
+    sprites.push_back(Sliced("Pill", UiArt::RoundedBox(2 * Half + 4, 2 * Half, Half),
+                             {Half + 1, Half + 1, Half - 1, Half - 1}));
     sprites.push_back(Plain("Disc", UiArt::Disc(UiArt::IconSize)));
     sprites.push_back(Plain("Glint", UiArt::GlintBand(40, 128)));
     return sprites;
@@ -76,8 +78,8 @@ UiAtlas PackUiAtlas(std::vector<Sprite> sprites)
     for (std::size_t i = 0; i < sprites.size(); ++i)
     {
         atlas.Picture.Copy(sprites[i].Picture, layout.Rects[i].X, layout.Rects[i].Y);
-        atlas.Entries.push_back(
-            {std::move(sprites[i].Name), layout.Rects[i], sprites[i].PivotX, sprites[i].PivotY, sprites[i].Border});
+        atlas.Entries.push_back({std::move(sprites[i].Name), layout.Rects[i], sprites[i].PivotX,
+                                 sprites[i].PivotY, sprites[i].Border});
     }
     return atlas;
 }

@@ -76,11 +76,36 @@ void HeadlessBackend::Deliver(const Event& event)
     }
 }
 
+void HeadlessBackend::ArriveAt(double time, std::function<void()> arrival)
+{
+    if (_clock == nullptr)
+    {
+        throw std::logic_error("arrivals need the headless backend's clock");
+    }
+    _arrivals.emplace(time, std::move(arrival));
+}
+
 bool HeadlessBackend::WaitForEvents(std::optional<double> timeoutSeconds)
 {
     if (_woken.exchange(false) || !_queue.empty())
     {
         return true;
+    }
+    if (!_arrivals.empty())
+    {
+        const double now = _clock->NowSeconds();
+        const auto next = _arrivals.begin();
+        if (!timeoutSeconds || next->first <= now + *timeoutSeconds)
+        {
+            if (next->first > now)
+            {
+                _clock->Advance(next->first - now);
+            }
+            auto arrival = std::move(next->second);
+            _arrivals.erase(next);
+            arrival();
+            return true;
+        }
     }
     if (timeoutSeconds.has_value())
     {

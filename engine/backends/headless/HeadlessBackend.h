@@ -6,6 +6,8 @@
 #include "engine/Math/Vector2.h"
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -19,7 +21,9 @@
 //
 // No real time passes headless: a wait returns at once when something is queued or Wake was
 // called; otherwise it moves the manual clock given to SetClock on by the timeout, as if it had
-// slept that long, and reports that nothing arrived.
+// slept that long, and reports that nothing arrived. What a test schedules with ArriveAt comes
+// during such a wait: the clock stops at its time, the arrival runs (it queues input, posts work)
+// and the wait reports it.
 
 namespace Engine::Core
 {
@@ -66,6 +70,9 @@ class HeadlessBackend final : public Core::IBackend
 
     // The clock that waits move on; null: waits take no time at all.
     void SetClock(Core::ManualClock* clock) noexcept { _clock = clock; }
+    // Runs `arrival` in the first wait that reaches `time` on that clock (at once in a wait that
+    // starts later). Arrivals at one time run in the order they were scheduled.
+    void ArriveAt(double time, std::function<void()> arrival);
 
     void Attach(Core::BackendTargets targets) override;
     // Starts the input frame and delivers everything queued, in order.
@@ -117,6 +124,7 @@ class HeadlessBackend final : public Core::IBackend
     Core::ManualClock* _clock = nullptr;
     Audio::NullAudioDevice _audio;
     std::vector<Event> _queue;
+    std::multimap<double, std::function<void()>> _arrivals;
     std::atomic<bool> _woken{false};
 };
 } // namespace Engine::Backends::Headless

@@ -1,29 +1,71 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
 #include "engine/Audio/IAudioDevice.h"
+#include "engine/Audio/NullAudioDevice.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Screen.h"
-#include "engine/backends/sdl/SdlAudioDevice.h"
+#include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/backends/sdl/SdlEventPump.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
 
+#include <SDL.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <sys/eventfd.h>
+#include <sys/signalfd.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
 
 namespace Engine::Backends::Sdl
 {
+SdlBackend::SignalWatch::SignalWatch()
+{
+    sigset_t quitting;
+    sigemptyset(&quitting);
+    sigaddset(&quitting, SIGINT);
+    sigaddset(&quitting, SIGTERM);
+    if (pthread_sigmask(SIG_BLOCK, &quitting, &_previous) != 0)
+    {
+        throw std::runtime_error("cannot block SIGINT and SIGTERM");
+    }
+    _descriptor = ::signalfd(-1, &quitting, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (_descriptor < 0)
+    {
+        const int error = errno;
+        pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
+        throw std::system_error(error, std::generic_category(), "cannot watch SIGINT and SIGTERM");
+    }
+    // Blocked, SDL's own handlers would never run; it need not install them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+SdlBackend::SignalWatch::~SignalWatch()
+{
+    ::close(_descriptor);
+    pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
+}
+
+bool SdlBackend::SignalWatch::Take() noexcept
+{
+    bool taken = false;
+    signalfd_siginfo info{};
+    while (::read(_descriptor, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+    {
+        taken = true;
+    }
+    return taken;
+}
+
 SdlBackend::SdlBackend(SdlBackendOptions options)
-    : _session({.Offscreen = options.Offscreen, .Audio = options.Audio}),
+    : _session({.Offscreen = options.Offscreen}),
       _device(options.Offscreen ? SdlRenderDevice::CreateOffscreen(options.Size)
                                 : SdlRenderDevice::CreateWindowed(options.Title, options.Size)),
-      _text(std::make_unique<SdlTextRasterizer>()), _audio(CreateAudioDevice(_session)),
+      _text(std::make_unique<SdlTextRasterizer>()),
+      _audio(options.Audio ? CreateAudioDevice() : std::make_unique<Audio::NullAudioDevice>()),
       _wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     if (_wake < 0)
@@ -72,7 +114,20 @@ void SdlBackend::Pump()
     {
         throw std::logic_error("the SDL backend was pumped before it was attached");
     }
+    // Also when frames run back to back and never wait.
+    if (_signals.Take())
+    {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
     _pump->Pump();
+}
+
+void SdlBackend::DrainWakes() noexcept
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
 }
 
 bool SdlBackend::WaitForEvents(std::optional<double> timeoutSeconds)
@@ -81,7 +136,11 @@ bool SdlBackend::WaitForEvents(std::optional<double> timeoutSeconds)
     {
         throw std::logic_error("the SDL backend waited before it was attached");
     }
-    return _pump->WaitFor(timeoutSeconds, _wake);
+    const int descriptors[] = {_wake, _signals.Descriptor()};
+    const bool woken = _pump->WaitFor(timeoutSeconds, descriptors);
+    // A signal stays readable until the next pump takes it.
+    DrainWakes();
+    return woken;
 }
 
 void SdlBackend::Wake() noexcept

@@ -4,13 +4,18 @@
 #include "engine/backends/sdl/SdlSession.h"
 
 #include <memory>
+#include <signal.h>
 #include <string>
 
 // The desktop backend on SDL2: a resizable window drawn by the software renderer (or an offscreen
 // surface, for tests and benchmarks, with SDL's dummy video and audio drivers), text in the DejaVu
-// faces, and sound through the sound card when one opens (else nowhere). Its pump turns the
-// window's events into input, the close button into the application's quit, and resizes and
-// exposures into the host's callbacks; its wait sleeps on the display connection.
+// faces, and sound through the sound card while something plays (else nowhere; nothing of it starts
+// before the first sound). Its pump turns the
+// window's events into input, the close button and SIGINT or SIGTERM into the application's quit,
+// and resizes and exposures into the host's callbacks. Its wait sleeps on the display connection,
+// an eventfd that Wake writes, and a signalfd: while the backend lives SIGINT and SIGTERM are
+// blocked in the thread that made it and in the threads started after it (make it first), so that
+// they wake the main thread's wait wherever the kernel would have delivered them.
 
 namespace Engine::Backends::Sdl
 {
@@ -23,6 +28,7 @@ struct SdlBackendOptions
     std::string Title = "Tavik";
     Rendering::PixelSize Size{1280, 720};
     bool Offscreen = false;
+    // False: sound goes nowhere (a NullAudioDevice).
     bool Audio = true;
 };
 
@@ -49,6 +55,26 @@ class SdlBackend final : public Core::IBackend
     SdlSession& Session() noexcept { return _session; }
 
   private:
+    // Blocks the signals for as long as it lives and reads them from a signalfd.
+    class SignalWatch
+    {
+      public:
+        SignalWatch();
+        SignalWatch(const SignalWatch&) = delete;
+        SignalWatch& operator=(const SignalWatch&) = delete;
+        ~SignalWatch();
+        int Descriptor() const noexcept { return _descriptor; }
+        // True when a signal was waiting (it is consumed).
+        bool Take() noexcept;
+
+      private:
+        int _descriptor = -1;
+        sigset_t _previous{};
+    };
+
+    void DrainWakes() noexcept;
+
+    SignalWatch _signals;
     SdlSession _session;
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<SdlTextRasterizer> _text;

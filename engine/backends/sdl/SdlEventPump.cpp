@@ -11,7 +11,6 @@
 #include <optional>
 #include <poll.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 namespace Engine::Backends::Sdl
@@ -119,7 +118,7 @@ bool SdlEventPump::HasQueuedEvents()
     return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
-bool SdlEventPump::WaitFor(std::optional<double> seconds, int wakeDescriptor)
+bool SdlEventPump::WaitFor(std::optional<double> seconds, std::span<const int> descriptors)
 {
     using Clock = std::chrono::steady_clock;
     const bool timed = seconds.has_value();
@@ -160,14 +159,14 @@ bool SdlEventPump::WaitFor(std::optional<double> seconds, int wakeDescriptor)
                        static_cast<long>(nanoseconds % 1'000'000'000)};
             limit = &timeout;
         }
-        pollfd descriptors[2];
+        std::array<pollfd, 5> polled{};
         nfds_t count = 0;
         if (displayDescriptor >= 0)
-            descriptors[count++] = {displayDescriptor, POLLIN, 0};
-        const nfds_t wakeIndex = count;
-        if (wakeDescriptor >= 0)
-            descriptors[count++] = {wakeDescriptor, POLLIN, 0};
-        const int ready = ppoll(descriptors, count, limit, nullptr);
+            polled[count++] = {displayDescriptor, POLLIN, 0};
+        const nfds_t firstOther = count;
+        for (const int descriptor : descriptors.first(std::min<std::size_t>(descriptors.size(), 4)))
+            polled[count++] = {descriptor, POLLIN, 0};
+        const int ready = ppoll(polled.data(), count, limit, nullptr);
         if (ready == 0)
         {
             _quietAfterWait = displayDescriptor >= 0;
@@ -180,12 +179,9 @@ bool SdlEventPump::WaitFor(std::optional<double> seconds, int wakeDescriptor)
                 std::this_thread::sleep_until(deadline);
             return false;
         }
-        if (wakeDescriptor >= 0 && (descriptors[wakeIndex].revents & POLLIN) != 0)
-        {
-            std::uint64_t ignored = 0;
-            [[maybe_unused]] const auto read = ::read(wakeDescriptor, &ignored, sizeof ignored);
-            return true;
-        }
+        for (nfds_t i = firstOther; i < count; ++i)
+            if ((polled[i].revents & POLLIN) != 0)
+                return true;
         // Read what came into SDL's queue, so that the connection is quiet again; a signal's
         // handler may have queued a quit.
         SDL_PumpEvents();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 union SDL_Event;
 struct SDL_Window;
@@ -41,12 +42,12 @@ class SdlEventPump
     // Starts the input frame and handles every pending event.
     void Pump();
     void Handle(const SDL_Event& event);
-    // Sleeps until an event is waiting in SDL's queue for the next Pump, `wakeDescriptor` (an
-    // eventfd, or -1) becomes readable, or `seconds` pass (none: no limit). True unless the time ran
-    // out. What the display sends is moved into SDL's queue as it arrives; display traffic that
-    // makes no event (a cursor's bookkeeping) does not end the wait. Without an X11 display only the
-    // descriptor wakes it.
-    bool WaitFor(std::optional<double> seconds, int wakeDescriptor = -1);
+    // Sleeps until an event is waiting in SDL's queue for the next Pump, one of `descriptors` (at
+    // most four) becomes readable, or `seconds` pass (none: no limit). True unless the time ran out;
+    // the caller reads the descriptors. What the display sends is moved into SDL's queue as it
+    // arrives; display traffic that makes no event (a cursor's bookkeeping) does not end the wait.
+    // Without an X11 display only the descriptors wake it.
+    bool WaitFor(std::optional<double> seconds, std::span<const int> descriptors = {});
 
   private:
     static constexpr int FullPumpInterval = 20;

@@ -1,10 +1,13 @@
 #include "engine/backends/sdl/SdlRenderDevice.h"
 
+#include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlSession.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace Engine::Backends::Sdl
 {
@@ -21,6 +24,9 @@ static_assert(offsetof(Rendering::Vertex, U) == offsetof(SDL_Vertex, tex_coord))
 
 namespace
 {
+// Textures made from pixels: the order of the screen's surface and of the render targets.
+constexpr std::uint32_t TextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     switch (mode)
@@ -39,6 +45,22 @@ SDL_Rect ToSdl(const PixelRect& rect)
 {
     return {rect.X, rect.Y, rect.W, rect.H};
 }
+
+// A screen coordinate cut toward zero, as the rasteriser cuts a copy's rectangle.
+int Whole(float value) noexcept
+{
+    constexpr float Limit = 1 << 30;
+    return static_cast<int>(std::clamp(value, -Limit, Limit));
+}
+
+int Texel(float coordinate, int size) noexcept
+{
+    return static_cast<int>(std::lround(coordinate * static_cast<float>(size)));
+}
+
+// Scaled copies unused for this many draws (half a second of continuous drawing) are dropped, so
+// that a table at rest, drawn seldom, soon holds none.
+constexpr std::uint64_t ScaledCopyLifetime = 30;
 } // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Window* window, PixelSize size) : _window(window)
@@ -94,6 +116,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
 
 SdlRenderDevice::~SdlRenderDevice()
 {
+    for (auto& [key, copy] : _scaled)
+        SDL_DestroyTexture(copy.Texture);
     for (auto& [id, entry] : _textures)
         SDL_DestroyTexture(entry.Texture);
     if (_screen != nullptr)
@@ -135,28 +159,61 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, PixelSize size, bool isTa
 
 TextureId SdlRenderDevice::LoadTexture(const std::filesystem::path& file)
 {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (surface == nullptr)
-        throw Rendering::RenderDeviceError("cannot read the picture " + file.string() + ": " +
-                                           IMG_GetError());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    const PixelSize size{surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (texture == nullptr)
-        throw SdlError("cannot make a texture of " + file.string());
-    return Adopt(texture, size, false);
+    Image pixels;
+    try
+    {
+        pixels = LoadImageFile(file);
+    }
+    catch (const ImageCodecError& error)
+    {
+        throw Rendering::RenderDeviceError(std::string("cannot read the picture ") + error.what());
+    }
+    return CreateTexture(pixels);
 }
 
 TextureId SdlRenderDevice::CreateTexture(const Image& pixels)
 {
     if (pixels.IsEmpty())
         throw Rendering::RenderDeviceError("cannot make a texture of an empty image");
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // Kept in the screen's own pixel order, so that drawing copies pixels as they are instead of
+    // swapping channels for every pixel of every frame; streaming, so an upload converts straight
+    // into the texture's memory.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
                                              pixels.Width(), pixels.Height());
     if (texture == nullptr)
         throw SdlError("cannot make a texture");
-    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
+    try
+    {
+        Upload(texture, pixels);
+    }
+    catch (...)
+    {
+        SDL_DestroyTexture(texture);
+        throw;
+    }
     return Adopt(texture, {pixels.Width(), pixels.Height()}, false);
+}
+
+void SdlRenderDevice::Upload(SDL_Texture* texture, const Image& pixels)
+{
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &memory, &pitch) == 0)
+    {
+        const int converted = SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32,
+                                                pixels.Data(), pixels.Pitch(), TextureFormat, memory, pitch);
+        SDL_UnlockTexture(texture);
+        if (converted != 0)
+            throw SdlError("cannot convert pixels for a texture");
+        return;
+    }
+    // A render target cannot be locked: convert aside and copy.
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pixels.Width()) * 4 *
+                                        static_cast<std::size_t>(pixels.Height()));
+    if (SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
+                          pixels.Pitch(), TextureFormat, converted.data(), pixels.Width() * 4) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4) != 0)
+        throw SdlError("cannot update a texture");
 }
 
 TextureId SdlRenderDevice::CreateRenderTarget(PixelSize size)
@@ -186,9 +243,9 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels)
     auto& entry = const_cast<TextureEntry&>(Entry(texture));
     if (pixels.Width() != entry.Size.W || pixels.Height() != entry.Size.H)
         throw Rendering::RenderDeviceError("an update must have the texture's size");
-    if (SDL_UpdateTexture(entry.Texture, nullptr, pixels.Data(), pixels.Pitch()) != 0)
-        throw SdlError("cannot update a texture");
+    Upload(entry.Texture, pixels);
     ++entry.Version;
+    DropScaledCopies(texture);
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture)
@@ -196,6 +253,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture)
     const auto it = _textures.find(texture);
     if (it == _textures.end())
         return;
+    DropScaledCopies(texture);
     SDL_DestroyTexture(it->second.Texture);
     _textures.erase(it);
 }
@@ -220,17 +278,177 @@ SDL_Texture* SdlRenderDevice::TargetTexture(TextureId target)
     return entry.Texture;
 }
 
+std::size_t SdlRenderDevice::ScaledKeyHash::operator()(const ScaledKey& key) const noexcept
+{
+    std::uint64_t h = key.Source * 0x9E3779B97F4A7C15ull ^ key.Version;
+    for (const int value : {key.X, key.Y, key.W, key.H, key.TargetW, key.TargetH})
+        h = (h ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+}
+
+SdlRenderDevice::CopyRects SdlRenderDevice::RectsOf(const Rendering::UprightQuad& quad,
+                                                    PixelSize textureSize) noexcept
+{
+    CopyRects rects;
+    rects.SourceX = Texel(quad.U0, textureSize.W);
+    rects.SourceY = Texel(quad.V0, textureSize.H);
+    rects.SourceW = Texel(quad.U1, textureSize.W) - rects.SourceX;
+    rects.SourceH = Texel(quad.V1, textureSize.H) - rects.SourceY;
+    // Position and size are cut separately, as the rasteriser does with the rectangle of a projected
+    // quad that turns out upright, so that both ways cover the same pixels.
+    rects.X = Whole(quad.X);
+    rects.Y = Whole(quad.Y);
+    rects.W = Whole(quad.W);
+    rects.H = Whole(quad.H);
+    return rects;
+}
+
+SdlRenderDevice::ScaledKey SdlRenderDevice::KeyOf(TextureId texture, const TextureEntry& entry,
+                                                  const CopyRects& rects) noexcept
+{
+    return {texture,       entry.Version, rects.SourceX, rects.SourceY,
+            rects.SourceW, rects.SourceH, rects.W,       rects.H};
+}
+
+void SdlRenderDevice::DropScaledCopies(TextureId source)
+{
+    for (auto it = _scaled.begin(); it != _scaled.end();)
+    {
+        if (it->first.Source != source)
+        {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.Texture);
+        _scaledBytes -= it->second.Bytes;
+        it = _scaled.erase(it);
+    }
+}
+
+void SdlRenderDevice::TrimScaledCopies()
+{
+    for (auto it = _scaled.begin(); it != _scaled.end();)
+    {
+        if (it->second.LastUsed + ScaledCopyLifetime >= _draws)
+        {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.Texture);
+        _scaledBytes -= it->second.Bytes;
+        it = _scaled.erase(it);
+    }
+    while (_scaledBytes > ScaledCopyBudget)
+    {
+        const auto oldest = std::min_element(_scaled.begin(), _scaled.end(),
+                                             [](const auto& a, const auto& b)
+                                             { return a.second.LastUsed < b.second.LastUsed; });
+        SDL_DestroyTexture(oldest->second.Texture);
+        _scaledBytes -= oldest->second.Bytes;
+        _scaled.erase(oldest);
+    }
+}
+
+void SdlRenderDevice::PrepareScaledCopies(const Rendering::DrawList& list, const PixelRect& area)
+{
+    for (const Rendering::DrawItem& item : list.Items())
+    {
+        if (!item.Upright || !item.Bounds.Intersects(area))
+            continue;
+        const TextureEntry& entry = Entry(item.Texture);
+        // A render target's pixels change too often to keep scaled pictures of them.
+        if (entry.IsTarget)
+            continue;
+        list.ForEachUprightQuad(
+            item,
+            [&](const Rendering::UprightQuad& quad)
+            {
+                const CopyRects rects = RectsOf(quad, entry.Size);
+                if (!rects.IsScaled() || rects.W <= 0 || rects.H <= 0 || rects.SourceW <= 0 ||
+                    rects.SourceH <= 0 || !area.Intersects({rects.X, rects.Y, rects.W, rects.H}))
+                    return;
+                const std::size_t bytes =
+                    static_cast<std::size_t>(rects.W) * static_cast<std::size_t>(rects.H) * 4u;
+                if (bytes > ScaledCopyBudget / 4)
+                    return;
+                const auto [kept, made] = _scaled.try_emplace(KeyOf(item.Texture, entry, rects));
+                kept->second.LastUsed = _draws;
+                if (!made)
+                    return;
+                Uint32 format = 0;
+                SDL_QueryTexture(entry.Texture, &format, nullptr, nullptr, nullptr);
+                SDL_Texture* scaled =
+                    SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, rects.W, rects.H);
+                if (scaled == nullptr)
+                {
+                    _scaled.erase(kept);
+                    return;
+                }
+                // Scaled alone, untinted and unblended, exactly as the rasteriser scales a copy before it
+                // blends it; the tint and the blend come when the copy is drawn.
+                SDL_SetRenderTarget(_renderer, scaled);
+                SDL_RenderSetClipRect(_renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+                SDL_RenderClear(_renderer);
+                SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(entry.Texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(entry.Texture, 255);
+                const SDL_Rect from{rects.SourceX, rects.SourceY, rects.SourceW, rects.SourceH};
+                const SDL_Rect to{0, 0, rects.W, rects.H};
+                SDL_RenderCopy(_renderer, entry.Texture, &from, &to);
+                SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+                kept->second.Texture = scaled;
+                kept->second.Bytes = bytes;
+                _scaledBytes += bytes;
+            });
+    }
+}
+
+void SdlRenderDevice::Copy(TextureId texture, BlendMode blend, const Rendering::UprightQuad& quad)
+{
+    const TextureEntry& entry = Entry(texture);
+    const CopyRects rects = RectsOf(quad, entry.Size);
+    if (rects.W <= 0 || rects.H <= 0 || rects.SourceW <= 0 || rects.SourceH <= 0)
+        return;
+    SDL_Texture* source = entry.Texture;
+    SDL_Rect from{rects.SourceX, rects.SourceY, rects.SourceW, rects.SourceH};
+    if (rects.IsScaled())
+    {
+        const auto kept = _scaled.find(KeyOf(texture, entry, rects));
+        if (kept != _scaled.end())
+        {
+            source = kept->second.Texture;
+            from = {0, 0, rects.W, rects.H};
+            kept->second.LastUsed = _draws;
+        }
+    }
+    SDL_SetTextureBlendMode(source, ToSdl(blend));
+    SDL_SetTextureColorMod(source, quad.Tint.R, quad.Tint.G, quad.Tint.B);
+    SDL_SetTextureAlphaMod(source, quad.Tint.A);
+    const SDL_Rect to{rects.X, rects.Y, rects.W, rects.H};
+    SDL_RenderCopy(_renderer, source, &from, &to);
+    ++_stats.Copies;
+}
+
 void SdlRenderDevice::Draw(TextureId target, const Rendering::DrawList& list, const PixelRect& clip,
                            std::optional<Rendering::Color> clear)
 {
     _stats = {};
+    ++_draws;
     SDL_Texture* targetTexture = TargetTexture(target);
     const PixelSize size = target == Rendering::NoTexture ? _screenSize : Entry(target).Size;
-    const PixelRect area = clip.Intersection({0, 0, size.W, size.H});
+    const PixelRect whole{0, 0, size.W, size.H};
+    const PixelRect area = clip.Intersection(whole);
     if (area.IsEmpty())
         return;
     if (target != Rendering::NoTexture)
         ++_textures.at(target).Version;
+
+    TrimScaledCopies();
+    // A redraw of the whole target draws everything once: nothing to keep for it.
+    if (area != whole)
+        PrepareScaledCopies(list, area);
 
     SDL_SetRenderTarget(_renderer, targetTexture);
     const SDL_Rect sdlClip = ToSdl(area);
@@ -275,6 +493,14 @@ void SdlRenderDevice::Draw(TextureId target, const Rendering::DrawList& list, co
     {
         if (!item.Bounds.Intersects(area))
             continue;
+        ++_stats.ItemsDrawn;
+        if (item.Upright)
+        {
+            flush();
+            list.ForEachUprightQuad(item, [&](const Rendering::UprightQuad& quad)
+                                    { Copy(item.Texture, item.Blend, quad); });
+            continue;
+        }
         if (anyBatch && (item.Texture != batchTexture || item.Blend != batchBlend))
             flush();
         if (!anyBatch || item.Texture != lastTexture)
@@ -288,7 +514,6 @@ void SdlRenderDevice::Draw(TextureId target, const Rendering::DrawList& list, co
         batchBlend = item.Blend;
         _batchIndices.insert(_batchIndices.end(), indices.begin() + item.FirstIndex,
                              indices.begin() + item.FirstIndex + item.IndexCount);
-        ++_stats.ItemsDrawn;
     }
     flush();
     SDL_RenderSetClipRect(_renderer, nullptr);

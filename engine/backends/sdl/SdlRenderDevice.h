@@ -5,10 +5,18 @@
 // there and Present pushes only the damaged rectangle to the display. Offscreen the screen is a
 // render target, there is no window and Present does nothing, so tests and benchmarks draw and read
 // pixels without a display.
+// Items whose quads are upright rectangles (DrawItem::Upright: sprites not turned out of the
+// screen's plane, text, images) are drawn as plain copies of their texture's rectangle; only turned
+// ones go through the rasteriser's triangles. A copy at another size than its source is scaled the
+// way the rasteriser scales it; for a redraw of part of the screen the scaled picture is kept (up
+// to ScaledCopyBudget bytes, dropped when unused for 30 draws or when its texture changes), so a
+// card that is drawn again and again while another moves over it is scaled once.
 // Needs a live SdlSession; textures belong to the device and die with it.
 
 #include "engine/Rendering/IRenderDevice.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -52,6 +60,10 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
     void Present(const Rendering::PixelRect& damage) override;
     Rendering::DrawStats LastDrawStats() const override { return _stats; }
 
+    static constexpr std::size_t ScaledCopyBudget = 2u << 20;
+    // Bytes held by kept scaled copies.
+    std::size_t ScaledCopyBytes() const noexcept { return _scaledBytes; }
+
   private:
     struct TextureEntry
     {
@@ -61,7 +73,45 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
         bool IsTarget = false;
     };
 
+    // Where a quad's copy comes from (texels of its texture) and goes to (whole pixels).
+    struct CopyRects
+    {
+        int SourceX = 0, SourceY = 0, SourceW = 0, SourceH = 0;
+        int X = 0, Y = 0, W = 0, H = 0;
+
+        bool IsScaled() const noexcept { return SourceW != W || SourceH != H; }
+    };
+
+    struct ScaledKey
+    {
+        Rendering::TextureId Source = Rendering::NoTexture;
+        std::uint64_t Version = 0;
+        int X = 0, Y = 0, W = 0, H = 0;
+        int TargetW = 0, TargetH = 0;
+
+        friend bool operator==(const ScaledKey&, const ScaledKey&) noexcept = default;
+    };
+    struct ScaledKeyHash
+    {
+        std::size_t operator()(const ScaledKey& key) const noexcept;
+    };
+    struct ScaledCopy
+    {
+        SDL_Texture* Texture = nullptr;
+        std::uint64_t LastUsed = 0;
+        std::size_t Bytes = 0;
+    };
+
     SdlRenderDevice(SDL_Window* window, Rendering::PixelSize size);
+    static void Upload(SDL_Texture* texture, const Rendering::Image& pixels);
+    static CopyRects RectsOf(const Rendering::UprightQuad& quad, Rendering::PixelSize textureSize) noexcept;
+    static ScaledKey KeyOf(Rendering::TextureId texture, const TextureEntry& entry,
+                           const CopyRects& rects) noexcept;
+    // Makes the kept scaled copies that this draw's copies need (before the draw sets its target).
+    void PrepareScaledCopies(const Rendering::DrawList& list, const Rendering::PixelRect& area);
+    void DropScaledCopies(Rendering::TextureId source);
+    void TrimScaledCopies();
+    void Copy(Rendering::TextureId texture, Rendering::BlendMode blend, const Rendering::UprightQuad& quad);
     const TextureEntry& Entry(Rendering::TextureId texture) const;
     Rendering::TextureId Adopt(SDL_Texture* texture, Rendering::PixelSize size, bool isTarget);
     SDL_Texture* TargetTexture(Rendering::TextureId target);
@@ -76,5 +126,8 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
     Rendering::TextureId _nextId = 1;
     std::vector<int> _batchIndices;
     Rendering::DrawStats _stats;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> _scaled;
+    std::size_t _scaledBytes = 0;
+    std::uint64_t _draws = 0;
 };
 } // namespace Engine::Backends::Sdl

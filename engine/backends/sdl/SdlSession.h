@@ -1,8 +1,9 @@
 #pragma once
 
-// Holds SDL, SDL_ttf and SDL_image initialised for as long as it lives. Offscreen sessions pick
-// SDL's dummy video and audio drivers, so they run on a machine with no display and no sound card.
-// SDL counts its initialisations, so sessions may overlap; the last one to end shuts SDL down.
+// Holds SDL's video and SDL_ttf initialised for as long as it lives. Offscreen sessions pick SDL's
+// dummy video and audio drivers, so they run on a machine with no display and no sound card. Sound
+// starts later, with its first use (SdlAudioOutput). SDL counts its initialisations, so sessions
+// may overlap; the last one to end shuts SDL down.
 
 #include <stdexcept>
 
@@ -18,7 +19,6 @@ class SdlError : public std::runtime_error
 struct SdlSessionOptions
 {
     bool Offscreen = true;
-    bool Audio = true;
 };
 
 class SdlSession
@@ -30,14 +30,8 @@ class SdlSession
     ~SdlSession();
 
     bool IsOffscreen() const noexcept { return _options.Offscreen; }
-    // False when the audio subsystem could not start (no device); sound then goes to a null mixer.
-    bool HasAudio() const noexcept { return _audio; }
-    // Shuts the audio subsystem down when no output could be opened after all: its device-watching
-    // thread would otherwise keep waking for nothing.
-    void ReleaseAudio();
 
   private:
     SdlSessionOptions _options;
-    bool _audio = false;
 };
 } // namespace Engine::Backends::Sdl

@@ -25,11 +25,48 @@ const char* FaceFile(bool bold, bool italic)
     return "DejaVuSans.ttf";
 }
 
+// Decodes UTF-8; a byte that starts no valid sequence reads as U+FFFD.
+std::vector<char32_t> Codepoints(const std::string& text)
+{
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80           ? 1
+                     : (byte >> 5) == 0x6  ? 2
+                     : (byte >> 4) == 0xE  ? 3
+                     : (byte >> 3) == 0x1E ? 4
+                                           : 0;
+        char32_t codepoint = length == 1   ? byte
+                             : length == 2 ? byte & 0x1F
+                             : length == 3 ? byte & 0x0F
+                                           : byte & 0x07;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; valid && k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next >> 6) == 0x2;
+            codepoint = (codepoint << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? codepoint : U'\uFFFD');
+        i += valid ? static_cast<std::size_t>(length) : 1;
+    }
+    return out;
+}
+
+struct Placed
+{
+    const void* Glyph = nullptr;
+    int X = 0;
+};
+
 struct Piece
 {
-    SDL_Surface* Surface = nullptr;
+    std::vector<Placed> Glyphs;
     Rendering::Rgba8 Tint;
     int Ascent = 0;
+    int Width = 0;
 };
 
 struct Line
@@ -50,6 +87,7 @@ SdlTextRasterizer::SdlTextRasterizer(std::filesystem::path fontDirectory)
 
 SdlTextRasterizer::~SdlTextRasterizer()
 {
+    _glyphs.clear();
     for (auto& [key, font] : _fonts)
         if (font != nullptr)
             TTF_CloseFont(font);
@@ -68,6 +106,40 @@ TTF_Font* SdlTextRasterizer::Font(int pixels, bool bold, bool italic)
     return font;
 }
 
+const SdlTextRasterizer::Glyph& SdlTextRasterizer::GlyphOf(TTF_Font* font, char32_t codepoint)
+{
+    const auto key = std::make_pair(font, codepoint);
+    if (const auto it = _glyphs.find(key); it != _glyphs.end())
+        return it->second;
+    Glyph glyph;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
+        glyph.Advance = advance;
+    // The cell SDL_ttf draws a glyph in: the font's height, the baseline at its ascent, and its left
+    // edge where the glyph reaches furthest left of the pen.
+    if (SDL_Surface* cell = TTF_RenderGlyph32_Blended(font, codepoint, {255, 255, 255, 255}))
+    {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(cell, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(cell);
+        if (rgba != nullptr)
+        {
+            glyph.Left = std::min(0, minX);
+            glyph.Width = rgba->w;
+            glyph.Height = rgba->h;
+            glyph.Coverage.resize(static_cast<std::size_t>(glyph.Width) *
+                                  static_cast<std::size_t>(glyph.Height));
+            for (int y = 0; y < rgba->h; ++y)
+            {
+                const auto* row = static_cast<const Rendering::Rgba8*>(rgba->pixels) + y * (rgba->pitch / 4);
+                for (int x = 0; x < rgba->w; ++x)
+                    glyph.Coverage[static_cast<std::size_t>(y * glyph.Width + x)] = row[x].A;
+            }
+            SDL_FreeSurface(rgba);
+        }
+    }
+    return _glyphs.emplace(key, std::move(glyph)).first->second;
+}
+
 Image SdlTextRasterizer::Render(const std::vector<TextRun>& runs, float sizePixels,
                                 Rendering::TextAlignment alignment)
 {
@@ -82,15 +154,18 @@ Image SdlTextRasterizer::Render(const std::vector<TextRun>& runs, float sizePixe
         line.Ascent = std::max(line.Ascent, ascent);
         if (font == nullptr || text.empty())
             return;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
-        if (rendered == nullptr)
-            return;
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(rendered);
-        if (converted == nullptr)
-            return;
-        line.Pieces.push_back({converted, run.Tint.ToRgba8(), ascent});
-        line.Width += converted->w;
+        Piece piece{{}, run.Tint.ToRgba8(), ascent, 0};
+        // Glyph after glyph by their advances, as SDL_ttf sets DejaVu (its shaping adds no kerning).
+        int pen = 0;
+        for (const char32_t codepoint : Codepoints(text))
+        {
+            const Glyph& glyph = GlyphOf(font, codepoint);
+            piece.Glyphs.push_back({&glyph, pen + glyph.Left});
+            piece.Width = std::max({piece.Width, pen + glyph.Advance, pen + glyph.Left + glyph.Width});
+            pen += glyph.Advance;
+        }
+        line.Width += piece.Width;
+        line.Pieces.push_back(std::move(piece));
     };
     for (const TextRun& run : runs)
     {
@@ -134,30 +209,34 @@ Image SdlTextRasterizer::Render(const std::vector<TextRun>& runs, float sizePixe
             for (const Piece& piece : line.Pieces)
             {
                 const int top = y + line.Ascent - piece.Ascent;
-                for (int row = 0; row < piece.Surface->h && top + row < height; ++row)
+                for (const Placed& placed : piece.Glyphs)
                 {
-                    const auto* source = static_cast<const Rendering::Rgba8*>(piece.Surface->pixels) +
-                                         row * (piece.Surface->pitch / 4);
-                    for (int column = 0; column < piece.Surface->w && x + column < width; ++column)
+                    const Glyph& glyph = *static_cast<const Glyph*>(placed.Glyph);
+                    const int left = x + placed.X;
+                    for (int row = 0; row < glyph.Height; ++row)
                     {
-                        const Rendering::Rgba8 glyph = source[column];
-                        if (glyph.A == 0)
+                        const int py = top + row;
+                        if (py < 0 || py >= height)
                             continue;
-                        image.SetPixel(x + column, top + row,
-                                       {static_cast<std::uint8_t>(glyph.R * piece.Tint.R / 255),
-                                        static_cast<std::uint8_t>(glyph.G * piece.Tint.G / 255),
-                                        static_cast<std::uint8_t>(glyph.B * piece.Tint.B / 255),
-                                        static_cast<std::uint8_t>(glyph.A * piece.Tint.A / 255)});
+                        auto* out = reinterpret_cast<Rendering::Rgba8*>(image.Data() + py * image.Pitch());
+                        const std::uint8_t* coverage = glyph.Coverage.data() + row * glyph.Width;
+                        for (int column = 0; column < glyph.Width; ++column)
+                        {
+                            const int px = left + column;
+                            const int alpha = coverage[column] * piece.Tint.A / 255;
+                            // Neighbouring cells overlap at their edges: the stronger coverage wins.
+                            if (alpha == 0 || px < 0 || px >= width || alpha <= out[px].A)
+                                continue;
+                            out[px] = {piece.Tint.R, piece.Tint.G, piece.Tint.B,
+                                       static_cast<std::uint8_t>(alpha)};
+                        }
                     }
                 }
-                x += piece.Surface->w;
+                x += piece.Width;
             }
             y += line.Height;
         }
     }
-    for (Line& line : lines)
-        for (Piece& piece : line.Pieces)
-            SDL_FreeSurface(piece.Surface);
     return image;
 }
 } // namespace Engine::Backends::Sdl

@@ -22,18 +22,26 @@ namespace Di::Detail
 // The largest number of extra constructor parameters after the declared dependencies.
 inline constexpr std::size_t MaxExtraParameters = 6;
 
+// How each entry of Dependencies is resolved (Type, held until the constructor runs) and handed
+// to the constructor (Pass, as Passed). Reference and pointer entries keep what they resolved alive
+// beside the made object (KeepsAlive).
 template <typename D> struct Dependency
 {
     using Type = std::shared_ptr<D>;
+    using Passed = std::shared_ptr<D>;
+    static constexpr bool KeepsAlive = false;
     static Type Resolve(DiContainer& container, TypeId objectType)
     {
         return std::static_pointer_cast<D>(container.ResolveFor(TypeId::Of<D>(), objectType, false, false));
     }
+    static Passed Pass(Type& held) { return std::move(held); }
 };
 
 template <typename D> struct Dependency<All<D>>
 {
     using Type = std::vector<std::shared_ptr<D>>;
+    using Passed = Type;
+    static constexpr bool KeepsAlive = false;
     static Type Resolve(DiContainer& container, TypeId objectType)
     {
         auto objects = container.ResolveAllFor(TypeId::Of<D>(), objectType, true);
@@ -45,7 +53,36 @@ template <typename D> struct Dependency<All<D>>
         }
         return result;
     }
+    static Passed Pass(Type& held) { return std::move(held); }
 };
+
+template <typename D> struct Dependency<D&>
+{
+    using Type = std::shared_ptr<D>;
+    using Passed = D&;
+    static constexpr bool KeepsAlive = true;
+    static Type Resolve(DiContainer& container, TypeId objectType)
+    {
+        return std::static_pointer_cast<D>(
+            container.ResolveFor(TypeId::Of<std::remove_cv_t<D>>(), objectType, false, false));
+    }
+    static Passed Pass(Type& held) { return *held; }
+};
+
+template <typename D> struct Dependency<D*>
+{
+    using Type = std::shared_ptr<D>;
+    using Passed = D*;
+    static constexpr bool KeepsAlive = true;
+    static Type Resolve(DiContainer& container, TypeId objectType)
+    {
+        return Dependency<D&>::Resolve(container, objectType);
+    }
+    static Passed Pass(Type& held) { return held.get(); }
+};
+
+template <typename T> inline constexpr bool IsSharedPtr = false;
+template <typename T> inline constexpr bool IsSharedPtr<std::shared_ptr<T>> = true;
 
 template <typename T> struct DependenciesOf
 {
@@ -69,7 +106,7 @@ template <typename T, typename... D> struct ConstructorShape<T, Inject<D...>>
 {
     template <std::size_t... I> static constexpr bool TakesExtras(std::index_sequence<I...>)
     {
-        return std::is_constructible_v<T, typename Dependency<D>::Type..., SlotFor<T, I>...>;
+        return std::is_constructible_v<T, typename Dependency<D>::Passed..., SlotFor<T, I>...>;
     }
 
     // Viable[k]: T can be built from its dependencies followed by k extra arguments.
@@ -136,8 +173,10 @@ TResult ConstructFrom(Inject<D...>, DiContainer& container, const ArgumentList* 
                         result = [&]<std::size_t... I>(std::index_sequence<I...>)
                         {
                             return std::apply(
-                                [&](auto&... dependency)
-                                { return make(std::move(dependency)..., SlotFor<T, I>{&cursor}...); },
+                                [&](auto&... dependency) {
+                                    return make(Dependency<D>::Pass(dependency)...,
+                                                SlotFor<T, I>{&cursor}...);
+                                },
                                 dependencies);
                         }
                         (std::make_index_sequence<K>{});
@@ -148,7 +187,21 @@ TResult ConstructFrom(Inject<D...>, DiContainer& container, const ArgumentList* 
     }
     (std::make_index_sequence<MaxExtraParameters + 1>{});
     cursor.CheckAllUsed();
-    return result;
+    if constexpr ((Dependency<D>::KeepsAlive || ...))
+    {
+        static_assert(IsSharedPtr<TResult>,
+                      "reference and pointer dependencies are for objects the container makes and owns");
+        // The object and what it refers to in one block; the object goes first.
+        using Element = typename TResult::element_type;
+        auto block =
+            std::make_shared<std::pair<decltype(dependencies), TResult>>(std::move(dependencies), result);
+        Element* object = result.get();
+        return TResult(std::move(block), object);
+    }
+    else
+    {
+        return result;
+    }
 }
 
 // Builds a T from its declared dependencies (resolved in container, T as the receiving type) and
@@ -160,7 +213,8 @@ TResult Construct(DiContainer& container, const ArgumentList* arguments, TMake&&
                   "an abstract type cannot be instantiated: bind it To<> an implementation");
     static_assert(
         ConstructorShape<T, typename DependenciesOf<T>::Type>::Any,
-        "no constructor takes the declared Dependencies (each as std::shared_ptr, All<> as a vector) "
+        "no constructor takes the declared Dependencies (each as std::shared_ptr, All<> as a vector, "
+        "T& and T* as themselves) "
         "followed by at most six extra arguments");
     return ConstructFrom<T, TResult>(typename DependenciesOf<T>::Type{}, container, arguments,
                                      std::forward<TMake>(make));
@@ -168,6 +222,8 @@ TResult Construct(DiContainer& container, const ArgumentList* arguments, TMake&&
 
 template <typename T, typename... D> void CallInjectMethod(Inject<D...>, DiContainer& container, T& object)
 {
+    static_assert(!(Dependency<D>::KeepsAlive || ...),
+                  "an inject method takes its dependencies as std::shared_ptr or All<>");
     const TypeId objectType = TypeId::Of<T>();
     std::tuple<typename Dependency<D>::Type...> dependencies{
         Dependency<D>::Resolve(container, objectType)...};

@@ -24,28 +24,31 @@ enum class NodeKind : std::uint8_t
     Sequence,
 };
 
-// One entry of a sequence's timeline: a nested tween or sequence, or a callback.
+// One entry of a sequence's timeline: a nested tween or sequence, or a callback (an index into the
+// sequence's callbacks, kept apart so that the timeline stays small).
 struct SequenceItem
 {
     float Start = 0.0f;
     std::uint32_t Child = NoNode;
-    std::function<void()> Callback;
+    std::uint32_t Callback = NoNode;
 };
 
+// The fields every frame reads come first, so that advancing a running tween touches one cache
+// line of its record.
 struct Node
 {
     NodeKind Kind = NodeKind::Tweener;
-    std::uint32_t Generation = 0;
     bool InUse = false;
     bool Killed = false;
-
-    std::uint32_t Parent = NoNode;
-    const void* Target = nullptr;
-    Ease EaseType = DefaultEase;
+    bool Started = false;
+    bool Complete = false;
     bool RealTime = false;
     bool Playing = true;
-    int Loops = 1;
     LoopType Loop = LoopType::Restart;
+    std::uint32_t Generation = 0;
+    std::uint32_t Parent = NoNode;
+    Ease EaseType = DefaultEase;
+    int Loops = 1;
     // Length of one cycle in seconds.
     float Duration = 0.0f;
 
@@ -54,13 +57,14 @@ struct Node
     float Elapsed = 0.0f;
     int CompletedLoops = 0;
     float Position = 0.0f;
-    bool Started = false;
-    bool Complete = false;
-    // Sequences: items before this index that are callbacks have run in the current cycle.
-    std::size_t NextItem = 0;
 
     std::unique_ptr<ITweenCore> Core;
     std::vector<SequenceItem> Items;
+    std::vector<std::function<void()>> Callbacks;
+    // Sequences: items before this index that are callbacks have run in the current cycle.
+    std::size_t NextItem = 0;
+
+    const void* Target = nullptr;
     float LastTweenStart = 0.0f;
 
     std::function<void()> OnComplete;

@@ -10,7 +10,8 @@ namespace Vantrel::Core::DI
 class LifeTimeTypesProvider final : public ILifeTimeTypesProvider
 {
   public:
-    explicit LifeTimeTypesProvider(Di::DiContainer& container) noexcept : _container(&container) {}
+    // Bound with the root as its argument: .To<LifeTimeTypesProvider>().WithArguments(&root).
+    explicit LifeTimeTypesProvider(Di::DiContainer* root) noexcept : _container(root) {}
 
     std::vector<std::shared_ptr<void>> GetAll(Di::TypeId contract) const override
     {

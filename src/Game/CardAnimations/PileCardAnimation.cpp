@@ -4,7 +4,6 @@
 #include "Game/Constants/CardConstants.h"
 #include "Game/Helpers/SortingOrderHelper.h"
 #include "engine/Scene/Transform.h"
-#include "engine/Tween/TransformTweens.h"
 #include "runtime/Tween/TweenManager.h"
 
 namespace Vantrel::Game::CardAnimations
@@ -29,23 +28,21 @@ int PileCardAnimation::FlightOrder(const AnimationCardData& data)
                           : data.Card->View().Order();
 }
 
-void PileCardAnimation::DoFlip(Tween::Sequence& sequence, Cards::ICardFacade& card, float d) const
+void PileCardAnimation::DoFlip(CardPose& pose, Cards::ICardFacade& card)
 {
-    Cards::ICardView& view = card.View();
-    sequence.Insert(0.0f, Engine::Tween::TweenLocalRotate(Tweens(), view.LocalTransform(),
-                                                          view.GetCardRotationFor(card.Info().IsOpen()), d,
-                                                          Engine::Tween::RotateMode::Full));
+    pose.Add({.Target = CardPose::Property::InnerRotation,
+              .Rotation = CardPose::Turn::Full,
+              .End = card.View().GetCardRotationFor(card.Info().IsOpen())});
 }
 
-void PileCardAnimation::DoMove(Tween::Sequence& sequence, Cards::ICardView& view, float d, Vector2 position,
-                               Vector2 localPosition) const
+void PileCardAnimation::DoMove(CardPose& pose, Vector2 position, Vector2 localPosition)
 {
-    sequence.Insert(0.0f, Engine::Tween::TweenLocalMove2d(Tweens(), view.Transform(), position, d));
-    sequence.Insert(0.0f, Engine::Tween::TweenLocalMove2d(Tweens(), view.LocalTransform(), localPosition, d));
+    pose.Add({.Target = CardPose::Property::RootPosition, .End = Vector3(position)});
+    pose.Add({.Target = CardPose::Property::InnerPosition, .End = Vector3(localPosition)});
 }
 
-void PileCardAnimation::DoTilt(Tween::Sequence& sequence, Cards::ICardView& view,
-                               const Engine::Scene::Transform* pileTransform, float d) const
+void PileCardAnimation::DoTilt(CardPose& pose, Cards::ICardView& view,
+                               const Engine::Scene::Transform* pileTransform)
 {
     Vector2 direction{};
     if (pileTransform != nullptr)
@@ -56,26 +53,36 @@ void PileCardAnimation::DoTilt(Tween::Sequence& sequence, Cards::ICardView& view
     const float x = length > ZeroLength ? direction.x / length : 0.0f;
     const float angle =
         x >= 0.0f ? -CardConstants::Animation::TiltAngle : CardConstants::Animation::TiltAngle;
-    Engine::Scene::Transform& root = view.Transform();
-    sequence.Insert(0.0f, Engine::Tween::TweenLocalRotate(Tweens(), root, {0.0f, 0.0f, angle}, d / 2.0f));
-    sequence.Insert(d / 2.0f, Engine::Tween::TweenLocalRotate(Tweens(), root, {0.0f, 0.0f, 0.0f}, d / 2.0f));
+    pose.Add({.Target = CardPose::Property::RootRotation,
+              .Rotation = CardPose::Turn::Shortest,
+              .Length = 0.5f,
+              .End = {0.0f, 0.0f, angle}});
+    pose.Add({.Target = CardPose::Property::RootRotation,
+              .Rotation = CardPose::Turn::Shortest,
+              .From = 0.5f,
+              .Length = 0.5f,
+              .End = {0.0f, 0.0f, 0.0f}});
 }
 
-void PileCardAnimation::DoScale(Tween::Sequence& sequence, Cards::ICardView& view, float d) const
+void PileCardAnimation::DoScale(CardPose& pose)
 {
-    Engine::Scene::Transform& root = view.Transform();
-    sequence.Insert(
-        0.0f, Engine::Tween::TweenScale(Tweens(), root, CardConstants::Animation::ScaleIntensity, d / 2.0f));
-    sequence.Insert(d / 2.0f, Engine::Tween::TweenScale(Tweens(), root, 1.0f, d / 2.0f));
+    const float lift = CardConstants::Animation::ScaleIntensity;
+    pose.Add({.Target = CardPose::Property::RootScale, .Length = 0.5f, .End = {lift, lift, lift}});
+    pose.Add({.Target = CardPose::Property::RootScale, .From = 0.5f, .Length = 0.5f, .End = Vector3::One()});
 }
 
-void PileCardAnimation::DoResetScale(Tween::Sequence& sequence, Cards::ICardView& view, float d) const
+void PileCardAnimation::DoResetScale(CardPose& pose)
 {
-    sequence.Insert(0.0f, Engine::Tween::TweenScale(Tweens(), view.Transform(), 1.0f, d));
+    pose.Add({.Target = CardPose::Property::RootScale, .End = Vector3::One()});
 }
 
-void PileCardAnimation::DoResetTilt(Tween::Sequence& sequence, Cards::ICardView& view, float d) const
+void PileCardAnimation::DoResetTilt(CardPose& pose)
 {
-    sequence.Insert(0.0f, Engine::Tween::TweenLocalRotate(Tweens(), view.Transform(), Vector3{}, d));
+    pose.Add({.Target = CardPose::Property::RootRotation, .Rotation = CardPose::Turn::Shortest, .End = {}});
+}
+
+void PileCardAnimation::Fly(Tween::Sequence& sequence, const CardPose& pose, float d) const
+{
+    sequence.Insert(0.0f, pose.Build(Tweens(), d));
 }
 } // namespace Vantrel::Game::CardAnimations

@@ -1,23 +1,26 @@
 #pragma once
 
+#include "Game/CardAnimations/CardPose.h"
 #include "Game/CardAnimations/IPileCardAnimation.h"
 #include "engine/Math/Vector2.h"
 #include "runtime/Di/Inject.h"
 
 #include <memory>
 
-// The base of the pile animations and their building blocks. Each block places its tweens into the
-// given sequence, starting at time 0 (d is a duration in seconds):
-//   DoFlip       the inner transform turns to the card's face (y 0 face up, 180 face down) over d,
-//                by the full angle difference;
-//   DoMove       the root's local x, y to position and the inner's to localPosition over d;
-//   DoTilt       the root leans by the tilt angle towards the pile over d/2 and back over d/2,
-//                the pile's direction read now (to the right, straight above or below, or on the
-//                card: -angle; to the left: +angle);
-//   DoScale      the root grows to the scale intensity over d/2 and back to 1 over d/2;
-//   DoResetScale the root's scale back to 1 over d;
-//   DoResetTilt  the root's rotation back to 0 over d, the shortest way.
-// No pile animation plays a sound or sets an easing of its own.
+// The base of the pile animations and their building blocks. Each block adds its moves to the card's
+// flight (CardPose), over the whole flight or a half of it:
+//   DoFlip       the inner transform turns to the card's face (y 0 face up, 180 face down) over the
+//                flight, by the full angle difference;
+//   DoMove       the root's local x, y to position and the inner's to localPosition over the flight;
+//   DoTilt       the root leans by the tilt angle towards the pile over the first half and back over
+//                the second, the shortest way; the pile's direction is read now (to the right,
+//                straight above or below, or on the card: -angle; to the left: +angle);
+//   DoScale      the root grows to the scale intensity over the first half and back to 1 over the
+//                second;
+//   DoResetScale the root's scale back to 1 over the flight;
+//   DoResetTilt  the root's rotation back to 0 over the flight, the shortest way.
+// Every move eases with the tweens' default easing over its own part. No pile animation plays a
+// sound.
 
 namespace Tween
 {
@@ -44,14 +47,15 @@ class PileCardAnimation : public IPileCardAnimation
     // The next flight order for a card new to its pile, else the card's current order.
     static int FlightOrder(const AnimationCardData& data);
 
-    void DoFlip(Tween::Sequence& sequence, Cards::ICardFacade& card, float d) const;
-    void DoMove(Tween::Sequence& sequence, Cards::ICardView& view, float d, Engine::Math::Vector2 position,
-                Engine::Math::Vector2 localPosition) const;
-    void DoTilt(Tween::Sequence& sequence, Cards::ICardView& view,
-                const Engine::Scene::Transform* pileTransform, float d) const;
-    void DoScale(Tween::Sequence& sequence, Cards::ICardView& view, float d) const;
-    void DoResetScale(Tween::Sequence& sequence, Cards::ICardView& view, float d) const;
-    void DoResetTilt(Tween::Sequence& sequence, Cards::ICardView& view, float d) const;
+    static void DoFlip(CardPose& pose, Cards::ICardFacade& card);
+    static void DoMove(CardPose& pose, Engine::Math::Vector2 position, Engine::Math::Vector2 localPosition);
+    static void DoTilt(CardPose& pose, Cards::ICardView& view, const Engine::Scene::Transform* pileTransform);
+    static void DoScale(CardPose& pose);
+    static void DoResetScale(CardPose& pose);
+    static void DoResetTilt(CardPose& pose);
+
+    // Adds the flight of duration d to the sequence at time 0.
+    void Fly(Tween::Sequence& sequence, const CardPose& pose, float d) const;
 
     Tween::TweenManager& Tweens() const noexcept { return *_tweens; }
 

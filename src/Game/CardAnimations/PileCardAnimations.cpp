@@ -43,10 +43,12 @@ Tween::Sequence DeskPileCardAnimation::CreateAnimation(const AnimationCardData& 
     Cards::ICardFacade* card = data.Card;
     Tween::Sequence sequence = OpenFlight(Tweens(), card, FlightOrder(data),
                                           [](Cards::ICardFacade& flying) { flying.SetInteractable(true); });
-    DoFlip(sequence, *card, d);
-    DoMove(sequence, card->View(), d, data.Position, {});
-    DoScale(sequence, card->View(), d);
-    DoTilt(sequence, card->View(), data.PileTransform, d);
+    CardPose pose(card->View().Transform(), card->View().LocalTransform());
+    DoFlip(pose, *card);
+    DoMove(pose, data.Position, {});
+    DoScale(pose);
+    DoTilt(pose, card->View(), data.PileTransform);
+    Fly(sequence, pose, d);
     CloseFlight(sequence, card, data.Index);
     return sequence;
 }
@@ -56,10 +58,12 @@ Tween::Sequence FoundationPileCardAnimation::CreateAnimation(const AnimationCard
     const float d = DurationOf(data);
     Cards::ICardFacade* card = data.Card;
     Tween::Sequence sequence = OpenFlight(Tweens(), card, FlightOrder(data), [](Cards::ICardFacade&) {});
-    DoFlip(sequence, *card, d);
-    DoMove(sequence, card->View(), d, data.Position, {});
-    DoScale(sequence, card->View(), d);
-    DoTilt(sequence, card->View(), data.PileTransform, d);
+    CardPose pose(card->View().Transform(), card->View().LocalTransform());
+    DoFlip(pose, *card);
+    DoMove(pose, data.Position, {});
+    DoScale(pose);
+    DoTilt(pose, card->View(), data.PileTransform);
+    Fly(sequence, pose, d);
     CloseFlight(sequence, card, data.Index);
     return sequence;
 }
@@ -70,10 +74,12 @@ Tween::Sequence StockPileCardAnimation::CreateAnimation(const AnimationCardData&
     Cards::ICardFacade* card = data.Card;
     Tween::Sequence sequence = OpenFlight(Tweens(), card, FlightOrder(data),
                                           [](Cards::ICardFacade& flying) { flying.SetInteractable(false); });
-    DoMove(sequence, card->View(), d, {}, {});
-    DoScale(sequence, card->View(), d);
-    DoFlip(sequence, *card, d);
-    DoTilt(sequence, card->View(), data.PileTransform, d);
+    CardPose pose(card->View().Transform(), card->View().LocalTransform());
+    DoMove(pose, {}, {});
+    DoScale(pose);
+    DoFlip(pose, *card);
+    DoTilt(pose, card->View(), data.PileTransform);
+    Fly(sequence, pose, d);
     CloseFlight(sequence, card, data.Index);
     return sequence;
 }
@@ -97,18 +103,20 @@ Tween::Sequence WastePileCardAnimation::CreateAnimation(const AnimationCardData&
     Tween::Sequence sequence =
         OpenFlight(Tweens(), card, FlightOrder(data),
                    [isTop](Cards::ICardFacade& flying) { flying.SetInteractable(isTop); });
-    DoFlip(sequence, *card, d);
+    CardPose pose(card->View().Transform(), card->View().LocalTransform());
+    DoFlip(pose, *card);
     if (data.IsNewCard)
     {
-        DoTilt(sequence, card->View(), data.PileTransform, d);
-        DoScale(sequence, card->View(), d);
+        DoTilt(pose, card->View(), data.PileTransform);
+        DoScale(pose);
     }
     else
     {
-        DoResetTilt(sequence, card->View(), d);
-        DoResetScale(sequence, card->View(), d);
+        DoResetTilt(pose);
+        DoResetScale(pose);
     }
-    DoMove(sequence, card->View(), d, {-FanOffset(data.Index, data.CardsCount), 0.0f}, {});
+    DoMove(pose, {-FanOffset(data.Index, data.CardsCount), 0.0f}, {});
+    Fly(sequence, pose, d);
     CloseFlight(sequence, card, data.Index);
     return sequence;
 }
@@ -119,10 +127,12 @@ Tween::Sequence SelectionPileCardAnimation::CreateAnimation(const AnimationCardD
     Cards::ICardFacade* card = data.Card;
     card->View().SetOrder(data.Index);
     Tween::Sequence sequence = Tweens().CreateSequence();
-    DoMove(sequence, card->View(), d, data.Position, {});
-    DoResetTilt(sequence, card->View(), d);
-    DoResetScale(sequence, card->View(), d);
-    DoFlip(sequence, *card, d);
+    CardPose pose(card->View().Transform(), card->View().LocalTransform());
+    DoMove(pose, data.Position, {});
+    DoResetTilt(pose);
+    DoResetScale(pose);
+    DoFlip(pose, *card);
+    Fly(sequence, pose, d);
     return sequence;
 }
 

@@ -18,8 +18,6 @@
 #include "Modules/Match/Module/MatchModule.h"
 #include "Modules/Match/Signal/MovePerformedSignal.h"
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace Vantrel::Modules::Match
@@ -29,32 +27,6 @@ namespace
 namespace I = Interactor;
 namespace M = Model;
 using Core::DI::DiContainerExtensions;
-
-// The engine's classes take their collaborators by reference, so that tools and tests use them without a
-// container. Bound here, each object is made together with shared handles on what it refers to, which
-// keep those alive as long as the object.
-template <typename T> class Holding
-{
-  public:
-    template <typename TMake>
-    Holding(std::vector<std::shared_ptr<const void>> dependencies, TMake make)
-        : _dependencies(std::move(dependencies)), Object(make())
-    {
-    }
-
-  private:
-    std::vector<std::shared_ptr<const void>> _dependencies;
-
-  public:
-    T Object;
-};
-
-template <typename T, typename TMake>
-std::shared_ptr<T> MakeHolding(std::vector<std::shared_ptr<const void>> dependencies, TMake make)
-{
-    auto holding = std::make_shared<Holding<T>>(std::move(dependencies), std::move(make));
-    return std::shared_ptr<T>(holding, &holding->Object);
-}
 } // namespace
 
 std::vector<Di::TypeId> MatchModuleInstaller::ExposeTypes() const
@@ -75,93 +47,23 @@ void MatchModuleInstaller::InstallBindings(Di::DiContainer& subContainer)
     DiContainerExtensions::Bind<Module::IMatch, I::MatchInteractor>(subContainer).AsSingle();
     DiContainerExtensions::Bind<Module::IMatchModule, Module::MatchModule>(subContainer).AsSingle();
     DiContainerExtensions::Bind<M::ITableFactory, M::TableFactory>(subContainer).AsSingle();
-    subContainer.Bind<I::IMoveInteractor>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto& c = context.Container();
-                auto model = c.Resolve<M::MatchModel>();
-                auto commands = c.Resolve<I::MoveCommands::IMoveCommandFactory>();
-                auto find = c.Resolve<I::IFindMoveInteractor>();
-                auto score = c.Resolve<Score::Interactor::IScoreInteractor>();
-                auto streak = c.Resolve<I::IMoveStreakInteractor>();
-                auto clock = c.Resolve<M::IRealTimeSource>();
-                return MakeHolding<I::MoveInteractor>(
-                    {model, commands, find, score, streak, clock},
-                    [&] { return I::MoveInteractor(*model, *commands, *find, *score, *streak, *clock); });
-            })
-        .AsSingle();
-    subContainer.Bind<I::IUndoInteractor>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto& c = context.Container();
-                auto model = c.Resolve<M::MatchModel>();
-                auto score = c.Resolve<Score::Interactor::IScoreInteractor>();
-                auto clock = c.Resolve<M::IRealTimeSource>();
-                return MakeHolding<I::UndoInteractor>({model, score, clock}, [&]
-                                                      { return I::UndoInteractor(*model, *score, *clock); });
-            })
-        .AsSingle();
-    subContainer.Bind<I::IHintInteractor>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto& c = context.Container();
-                auto model = c.Resolve<M::MatchModel>();
-                auto find = c.Resolve<I::IFindMoveInteractor>();
-                auto priorities = c.Resolve<I::IMovePriorityProvider>();
-                return MakeHolding<I::HintInteractor>(
-                    {model, find, priorities}, [&] { return I::HintInteractor(*model, *find, *priorities); });
-            })
-        .AsSingle();
-    subContainer.Bind<Score::Interactor::IScoreInteractor>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto model = context.Container().Resolve<M::MatchModel>();
-                return MakeHolding<Score::Interactor::ScoreInteractor>(
-                    {model}, [&] { return Score::Interactor::ScoreInteractor(*model); });
-            })
+    // The engine's classes take their collaborators by reference (tools and tests use them without a
+    // container); the container keeps what each refers to alive as long as it.
+    DiContainerExtensions::Bind<I::IMoveInteractor, I::MoveInteractor>(subContainer).AsSingle();
+    DiContainerExtensions::Bind<I::IUndoInteractor, I::UndoInteractor>(subContainer).AsSingle();
+    DiContainerExtensions::Bind<I::IHintInteractor, I::HintInteractor>(subContainer).AsSingle();
+    DiContainerExtensions::Bind<Score::Interactor::IScoreInteractor, Score::Interactor::ScoreInteractor>(
+        subContainer)
         .AsSingle();
     DiContainerExtensions::Bind<Module::IScoreInfoProvider, I::ScoreInfoProvider>(subContainer).AsSingle();
     DiContainerExtensions::Bind<Module::IMatchInfoProvider, I::MatchInfoProvider>(subContainer).AsSingle();
-    subContainer.Bind<I::IFindMoveInteractor>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto& c = context.Container();
-                auto model = c.Resolve<M::MatchModel>();
-                auto priorities = c.Resolve<I::IMovePriorityProvider>();
-                return MakeHolding<I::FindMoveInteractor>(
-                    {model, priorities}, [&] { return I::FindMoveInteractor(*model, *priorities); });
-            })
-        .AsSingle();
+    DiContainerExtensions::Bind<I::IFindMoveInteractor, I::FindMoveInteractor>(subContainer).AsSingle();
     DiContainerExtensions::Bind<I::MoveCommands::IMoveCommandFactory, I::MoveCommands::MoveCommandFactory>(
         subContainer)
         .AsSingle();
-    subContainer.Bind<I::IMoveStreakInteractor>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto& c = context.Container();
-                auto model = c.Resolve<M::MatchModel>();
-                auto clock = c.Resolve<M::IRealTimeSource>();
-                auto log = std::make_shared<I::ULoggerMatchLog>(c.Resolve<Core::Logger::IULogger>());
-                return MakeHolding<I::MoveStreakInteractor>(
-                    {model, clock, log},
-                    [&] { return I::MoveStreakInteractor(*model, log.get(), clock.get()); });
-            })
-        .AsSingle();
-    subContainer.Bind<I::IMovePriorityProvider>()
-        .FromMethod(
-            [](const Di::InjectContext& context)
-            {
-                auto model = context.Container().Resolve<M::MatchModel>();
-                return MakeHolding<I::MovePriorityProvider>({model},
-                                                            [&] { return I::MovePriorityProvider(*model); });
-            })
-        .AsSingle();
+    DiContainerExtensions::Bind<I::IMoveStreakInteractor, I::MoveStreakInteractor>(subContainer).AsSingle();
+    DiContainerExtensions::Bind<I::IMatchLog, I::ULoggerMatchLog>(subContainer).AsSingle();
+    DiContainerExtensions::Bind<I::IMovePriorityProvider, I::MovePriorityProvider>(subContainer).AsSingle();
     DiContainerExtensions::Bind<I::IStartMatchInteractor, I::StartMatchInteractor>(subContainer).AsSingle();
     DiContainerExtensions::Bind<I::IFinishMatchInteractor, I::FinishMatchInteractor>(subContainer).AsSingle();
     DiContainerExtensions::Bind<M::IRealTimeSource, Module::EngineRealTimeSource>(subContainer).AsSingle();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vantrel::Modules::Timer
 {
@@ -16,6 +17,21 @@ void DurationTimer::Update()
 {
     _time.SetValue(Calculate(_clock.RealtimeSinceStartup()));
     _isFinished.SetValue(_time.Value() == std::chrono::seconds{0});
+}
+
+double DurationTimer::SecondsUntilChange() const
+{
+    if (IsDisposed() || _isFinished.Value())
+    {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double remaining = _duration.count() - (_clock.RealtimeSinceStartup() - _startTime);
+    if (remaining <= 0.0)
+    {
+        return 0.0;
+    }
+    // The value is the remaining time rounded up: it drops when the remainder reaches a whole second.
+    return remaining - (std::ceil(remaining) - 1.0) + ChangeMargin;
 }
 
 void DurationTimer::Dispose()

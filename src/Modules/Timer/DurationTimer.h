@@ -22,6 +22,7 @@ class DurationTimer final : public Timer, public IDurationTimer
     Async::ReadOnlyReactiveProperty<std::chrono::seconds> Time() const override { return _time.AsReadOnly(); }
     Async::ReadOnlyReactiveProperty<bool> IsFinished() const override { return _isFinished.AsReadOnly(); }
     void Update() override;
+    double SecondsUntilChange() const override;
     void Dispose() override;
 
   private:

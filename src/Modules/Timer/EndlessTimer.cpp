@@ -1,6 +1,8 @@
 #include "Modules/Timer/EndlessTimer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vantrel::Modules::Timer
 {
@@ -46,6 +48,17 @@ void EndlessTimer::Update()
     {
         _time.SetValue(Calculate(_clock.RealtimeSinceStartup()));
     }
+}
+
+double EndlessTimer::SecondsUntilChange() const
+{
+    if (!IsTicking() || IsDisposed())
+    {
+        return std::numeric_limits<double>::infinity();
+    }
+    // The value is the elapsed time rounded up: it moves on just after each whole second.
+    const double elapsed = _clock.RealtimeSinceStartup() - _startTime;
+    return std::max(0.0, std::ceil(elapsed)) - elapsed + ChangeMargin;
 }
 
 void EndlessTimer::Dispose()

@@ -26,6 +26,7 @@ class EndlessTimer final : public Timer, public IEndlessTimer
     void Pause() override;
     void Resume() override;
     void Update() override;
+    double SecondsUntilChange() const override;
     void Dispose() override;
 
   private:

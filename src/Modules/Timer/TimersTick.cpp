@@ -2,8 +2,31 @@
 
 #include "Modules/Timer/IDurationTimer.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Vantrel::Modules::Timer
 {
+TimersTick::TimersTick(std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<TimersModel> model,
+                       std::vector<std::shared_ptr<Engine::Core::IFrameWakes>> wakes)
+    : _logger(std::move(logger)), _model(std::move(model))
+{
+    if (!wakes.empty())
+    {
+        _wake = wakes.front()->AddWakeSource([this] { return SecondsUntilChange(); });
+    }
+}
+
+double TimersTick::SecondsUntilChange() const
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, timer] : _model->Timers())
+    {
+        earliest = std::min(earliest, timer->SecondsUntilChange());
+    }
+    return earliest;
+}
+
 void TimersTick::Tick()
 {
     try
@@ -39,6 +62,7 @@ void TimersTick::Tick()
 
 void TimersTick::Dispose()
 {
+    _wake.Dispose();
     const auto timers = _model->Timers();
     for (const auto& [id, timer] : timers)
     {

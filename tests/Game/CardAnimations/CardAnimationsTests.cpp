@@ -247,3 +247,28 @@ TEST_F(CardAnimationsTest, TheShakeSwingsAndEndsWhereItBegan)
     EXPECT_EQ(card.View().Transform().LocalScale(), Vector3::One());
 }
 } // namespace
+
+namespace
+{
+TEST_F(CardAnimationsTest, ALoopedFlightStartsEveryRoundFromWhereTheCardWas)
+{
+    // As the hint view replays a move on a ghost card: three rounds, each three times as long.
+    const auto desk = Make<DeskPileCardAnimation>();
+    CardFacade& card = Card();
+    card.View().Transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+    AnimationCardData data = Data(card, 0, 1);
+    data.OverrideDuration = 0.9f;
+    Tween::Sequence sequence = desk->CreateAnimation(data).SetLoops(3);
+    At(0.45f);
+    const float halfway = card.View().Transform().LocalPosition().x;
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 2.0f);
+    At(1.35f); // halfway through the second round
+    EXPECT_NEAR(card.View().Transform().LocalPosition().x, halfway, 1e-4f);
+    EXPECT_NEAR(card.View().Transform().LocalScale().x, CardConstants::Animation::ScaleIntensity, 1e-4f);
+    At(2.8f);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_NEAR(card.View().Transform().LocalPosition().x, 0.0f, 1e-5f);
+    EXPECT_EQ(card.View().Transform().LocalScale(), Vector3::One());
+}
+} // namespace

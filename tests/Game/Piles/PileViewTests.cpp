@@ -239,10 +239,10 @@ TEST_F(PileViewTest, AListenerThatThrowsIsLoggedAndTheNextStillRuns)
     desk.AddCards(Cards({true}));
     desk.ForceRefresh();
     EXPECT_EQ(_landed.size(), 1u);
-    ASSERT_EQ(kit.Logger.Lines.size(), 1u);
-    EXPECT_EQ(kit.Logger.Lines[0].Level, Vantrel::Core::Logger::LogLevel::Error);
-    EXPECT_EQ(kit.Logger.Lines[0].Message, "");
-    EXPECT_EQ(kit.Logger.Lines[0].Exception, "burst failed");
+    ASSERT_EQ(kit.Logger.Lines().size(), 1u);
+    // An empty message with the exception after it.
+    EXPECT_EQ(kit.Logger.At(Vantrel::Core::Logger::LogLevel::Error),
+              std::vector<std::string>{" | burst failed"});
 }
 
 TEST_F(PileViewTest, ACancelledRefreshEndsCancelledAndLeavesTheCardsWhereTheyStopped)

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -234,6 +235,56 @@ TEST_F(TimerModuleTest, DisposingTheTickDisposesEveryTimer)
     EXPECT_TRUE(watch->Time().IsDisposed());
     EXPECT_TRUE(countDown->Time().IsDisposed());
     EXPECT_TRUE(_model->Timers().empty());
+}
+
+// Where the tick declares its next wake.
+class RecordingWakes final : public Engine::Core::IFrameWakes
+{
+  public:
+    Lifetime::Subscription AddWakeSource(WakeSource source) override
+    {
+        Source = std::move(source);
+        return Lifetime::Subscription([this] { Source = nullptr; });
+    }
+    void RequestFrame() noexcept override {}
+    WakeSource Source;
+};
+
+TEST_F(TimerModuleTest, TheTickWakesTheLoopWhenAValueChangesAndNotBefore)
+{
+    auto wakes = std::make_shared<RecordingWakes>();
+    TimersTick tick{_logger, _model, {wakes}};
+    ASSERT_TRUE(wakes->Source);
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    constexpr double Margin = Timer::ChangeMargin;
+
+    auto watch = _timers.CreateEndless("gameplayTimer");
+    EXPECT_EQ(wakes->Source(), Never) << "not started";
+    watch->Resume();
+    EXPECT_NEAR(wakes->Source(), Margin, 1e-12) << "it reads 1 s just after it starts";
+    Frame(0.2);
+    EXPECT_EQ(watch->Time().Value(), 1s);
+    const double untilTwo = wakes->Source();
+    EXPECT_NEAR(untilTwo, 0.8 + Margin, 1e-9);
+    Frame(untilTwo - 2 * Margin);
+    EXPECT_EQ(watch->Time().Value(), 1s) << "a frame woken early sees no change";
+    Frame(wakes->Source());
+    EXPECT_EQ(watch->Time().Value(), 2s);
+    watch->Pause();
+    EXPECT_EQ(wakes->Source(), Never) << "paused";
+
+    auto countDown = _timers.CreateWithDuration("c", 2500ms);
+    EXPECT_NEAR(wakes->Source(), 0.5 + Margin, 1e-9) << "3 s drops to 2 s after half a second";
+    Frame(wakes->Source());
+    EXPECT_EQ(countDown->Time().Value(), 2s);
+    Frame(1.0 + Margin);
+    EXPECT_EQ(countDown->Time().Value(), 1s);
+    Frame(wakes->Source());
+    EXPECT_FALSE(_timers.Exists("c")) << "its end is a wake too";
+    EXPECT_EQ(wakes->Source(), Never);
+
+    tick.Dispose();
+    EXPECT_FALSE(wakes->Source) << "the tick leaves the loop when it is disposed";
 }
 
 TEST(TimerModuleInstallerTest, TheRootTicksTheExposedModule)

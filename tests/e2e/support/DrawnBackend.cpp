@@ -11,9 +11,8 @@
 namespace Vantrel::Tests::E2e
 {
 DrawnBackend::DrawnBackend(Engine::Rendering::PixelSize screen)
-    : _headless(screen),
-      _session(std::make_unique<Engine::Backends::Sdl::SdlSession>(
-          Engine::Backends::Sdl::SdlSessionOptions{.Offscreen = true, .Audio = false})),
+    : _headless(screen), _session(std::make_unique<Engine::Backends::Sdl::SdlSession>(
+                             Engine::Backends::Sdl::SdlSessionOptions{.Offscreen = true})),
       _device(Engine::Backends::Sdl::SdlRenderDevice::CreateOffscreen(screen)),
       _text(std::make_unique<Engine::Backends::Sdl::SdlTextRasterizer>())
 {

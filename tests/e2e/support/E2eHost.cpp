@@ -61,6 +61,8 @@ void E2eHost::Start(Engine::Core::IBackend& backend, std::function<void(Di::DiCo
     options.WallClock = &_wallClock;
     options.ExtraBindings = std::move(extraBindings);
     options.LinkOpener = &_links;
+    _atlases = App::Scene::LoadTableAtlases(options.ResourceRoot, backend.RenderDevice());
+    options.CardAtlas = &_atlases.Cards;
     Backend().SetClock(&_clock);
     _host = std::make_unique<App::GameHost>(std::move(options), backend);
 }

@@ -5,6 +5,7 @@
 
 #include "DrawnBackend.h"
 #include "app/GameHost.h"
+#include "app/Scene/TableAtlases.h"
 #include "engine/Platform/LinkOpener.h"
 #include "engine/Rendering/Image.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -69,6 +70,8 @@ class E2eHost
     {
         return _drawn ? _drawn->Input() : _backend;
     }
+    // The table's sprites; the host's card skin is made from their card group.
+    const App::Scene::TableAtlases& Atlases() const noexcept { return _atlases; }
     // The current frame's pixels (a drawn host only).
     Engine::Rendering::Image Screenshot();
     // The links the game opened.
@@ -92,6 +95,7 @@ class E2eHost
                                              std::chrono::hours{500000}};
     Engine::Backends::Headless::HeadlessBackend _backend;
     std::unique_ptr<DrawnBackend> _drawn;
+    App::Scene::TableAtlases _atlases;
     std::unique_ptr<App::GameHost> _host;
 };
 } // namespace Vantrel::Tests::E2e

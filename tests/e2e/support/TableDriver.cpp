@@ -5,6 +5,7 @@
 #include "Game/Constants/CardConstants.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
 #include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "engine/Scene/Transform.h"
@@ -61,7 +62,7 @@ Engine::Math::Vector2 ExpectedOffset(M::PileType type, std::span<Game::Cards::IC
 } // namespace
 
 TableDriver::TableDriver(E2eHost& app)
-    : _app(app), _scene(std::make_unique<App::Scene::GameScene>(app.Host()))
+    : _app(app), _scene(std::make_unique<App::Scene::GameScene>(app.Host(), app.Atlases().Piles))
 {
 }
 
@@ -111,6 +112,14 @@ bool TableDriver::CloseTutorial(int frames)
         throw std::runtime_error("the tutorial did not close");
     }
     return true;
+}
+
+void TableDriver::ChooseAfterWin(Game::UI::GameScreen::NewGameType choice)
+{
+    const App::Scene::LevelCompletedPopupObjects& popup = _scene->Ui().LevelCompleted;
+    WaitUntilShown(popup.Popup->GetGameObject(), 1200);
+    Tap((choice == Game::UI::GameScreen::NewGameType::NewDeal ? popup.NewDealButton : popup.RestartButton)
+            ->GetGameObject());
 }
 
 void TableDriver::WaitUntilShown(const Engine::Scene::GameObject& popup, int maxFrames)
@@ -213,6 +222,33 @@ void TableDriver::Back()
 {
     _app.Backend().Back();
     _app.Frames(1);
+}
+
+bool TableDriver::PlayHint(bool drag, bool settle)
+{
+    M::Move hint;
+    if (!Match().TryGetHint(hint, M::SearchStrategy::Smart))
+    {
+        return false;
+    }
+    if (hint.Type == M::MoveType::StockTap || hint.Type == M::MoveType::StockFlip)
+    {
+        Tap(DropPoint({M::PileType::Stock, 0}));
+    }
+    else if (drag)
+    {
+        Game::Cards::ICardFacade& card = Table().GetCard(hint.Cards.Front()->Id());
+        Drag(GrabPoint(card), DropPoint(*hint.To));
+    }
+    else
+    {
+        Tap(GrabPoint(Table().GetCard(hint.Cards.Front()->Id())));
+    }
+    if (settle)
+    {
+        Settle();
+    }
+    return true;
 }
 
 std::string TableDriver::ViewsDifferFromModel()

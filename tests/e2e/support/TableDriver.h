@@ -5,6 +5,7 @@
 
 #include "E2eHost.h"
 #include "Game/ITableView.h"
+#include "Game/UI/GameScreen/NewGameType.h"
 #include "Modules/Match/Model/PileId.h"
 #include "Modules/Match/Module/IMatch.h"
 #include "app/Scene/GameScene.h"
@@ -41,6 +42,8 @@ class TableDriver
     // The screen point of the middle of a UI object.
     Engine::Math::Vector2 ScreenOf(const Engine::Scene::GameObject& uiObject) const;
     void Tap(const Engine::Scene::GameObject& uiObject) { Tap(ScreenOf(uiObject)); }
+    // Waits until the level-completed popup is shown and taps the button of the chosen next match.
+    void ChooseAfterWin(Game::UI::GameScreen::NewGameType choice);
     // Frames until the popup object is active with its panel shown and no animation or fade running.
     void WaitUntilShown(const Engine::Scene::GameObject& popup, int maxFrames = 300);
     // Frames until no tween runs (at least two frames).
@@ -60,6 +63,11 @@ class TableDriver
     void MoveTo(Engine::Math::Vector2 screen);
     void Release(Engine::Math::Vector2 screen);
     void Back();
+
+    // Plays the engine's smart hint with the gesture a player would use: a tap on the stock for a
+    // draw or a recycle, else a tap on the card (the engine finds the place) or a drag onto the
+    // hint's pile; then settles unless told not to. False when no hint is left.
+    bool PlayHint(bool drag, bool settle = true);
 
     // Each pile view holds exactly the model's cards in order, face up where the model says, each
     // at its index as sorting order and at the offset of the spacing rules; "" when they agree, else

@@ -59,15 +59,16 @@ TEST(Loop, RunsOneFrameInTheAgreedOrder)
         });
     auto tick = loop.AddTickable([&] { log.push_back("tick"); });
     auto lateTick = loop.AddLateTickable([&] { log.push_back("late tick"); });
+    auto fixedTick = loop.AddFixedTickable([&] { log.push_back("fixed tick"); });
     WaitPhase(&log, Async::FramePhase::Update, "update continuation").Forget();
     WaitPhase(&log, Async::FramePhase::LateUpdate, "late continuation").Forget();
     WaitPhase(&log, Async::FramePhase::EndOfFrame, "end of frame continuation").Forget();
 
-    loop.Step(1.0 / 60.0);
+    loop.Step(Loop::FixedStep);
 
-    EXPECT_EQ(log, (Log{"pump", "posted", "pointer", "start", "tick", "update", "update continuation",
-                        "tweens", "animators", "late tick", "late update", "late continuation", "render",
-                        "end of frame continuation", "destroyed"}));
+    EXPECT_EQ(log, (Log{"pump", "posted", "pointer", "start", "fixed tick", "tick", "update",
+                        "update continuation", "tweens", "animators", "late tick", "late update",
+                        "late continuation", "render", "end of frame continuation", "destroyed"}));
 }
 
 TEST(Loop, ScaledAndUnscaledTime)

@@ -452,4 +452,53 @@ TEST(Input, BackKeyArrivesAsEscapeForOneFrame)
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     EXPECT_EQ(input.TouchCount(), 1);
 }
+TEST(Physics2DRaycaster, FindsWhatChangedSinceItLastWalkedTheScene)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(Table&)> Change;
+        Math::Vector2 At;
+        const char* Expected;
+    } cases[] = {
+        {"a card moved",
+         [](Table& t) {
+             t.scene.Find("card")->GetTransform().SetPosition({20, 0, -1});
+         },
+         {20, 0},
+         "card"},
+        {"a card added",
+         [](Table& t) {
+             t.Add("new", {30, 0, -1}, {2, 2}, CardLayer);
+         },
+         {30, 0},
+         "new"},
+        {"a collider switched off",
+         [](Table& t) { t.scene.Find("card")->GetComponent<Events::BoxCollider2D>()->SetEnabled(false); },
+         {0, 0},
+         "pileA"},
+        {"a card hidden", [](Table& t) { t.scene.Find("card")->SetActive(false); }, {0, 0}, "pileA"},
+        {"a card destroyed",
+         [](Table& t)
+         {
+             t.scene.Destroy(*t.scene.Find("card"));
+             t.scene.FlushDestroyed();
+         },
+         {0, 0},
+         "pileA"},
+        {"the card's layer left out of the mask",
+         [](Table& t) { t.raycaster->SetEventMask(Scene::LayerMask::Everything().Without(CardLayer)); },
+         {0, 0},
+         "pileA"},
+    };
+    for (const auto& c : cases)
+    {
+        Table table;
+        ASSERT_EQ(table.events.RaycastTop({0, 0}).Object->Name(), "card") << c.Name;
+        c.Change(table);
+        const auto hit = table.events.RaycastTop(c.At);
+        ASSERT_NE(hit.Object, nullptr) << c.Name;
+        EXPECT_EQ(hit.Object->Name(), c.Expected) << c.Name;
+    }
+}
 } // namespace

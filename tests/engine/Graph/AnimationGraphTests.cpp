@@ -89,6 +89,20 @@ TEST(AnimationGraph, EachAnimationFinishesUnderItsOwnNameOnlyForItsObject)
     EXPECT_EQ(popup.finished, (std::vector<std::string>{"PopupHide", "PopupShow"}));
 }
 
+TEST(AnimationGraph, TheRunnerNeedsFramesOnlyForItsWaitingAnimations)
+{
+    Popup popup;
+    EXPECT_EQ(popup.driver.SecondsUntilChange(1.0), Engine::Animation::IAnimated::Still) << "nothing waits";
+    TriggerCustomEvent(popup.bus, popup.object, "PopupShow");
+    EXPECT_EQ(popup.driver.SecondsUntilChange(1.0), 0.0) << "its wait starts with the next tick";
+    popup.driver.Advance(Frame, Frame);
+    EXPECT_DOUBLE_EQ(popup.driver.SecondsUntilChange(1.0), 0.25);
+    // One frame that long, as the loop runs when nothing else is due, finishes it.
+    popup.driver.Advance(0.25f, 0.25f);
+    EXPECT_EQ(popup.finished, (std::vector<std::string>{"PopupShow"}));
+    EXPECT_EQ(popup.driver.SecondsUntilChange(1.0), Engine::Animation::IAnimated::Still);
+}
+
 TEST(AnimationGraph, ARepeatedStartRestartsTheWait)
 {
     Popup popup;

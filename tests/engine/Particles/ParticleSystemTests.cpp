@@ -161,3 +161,20 @@ TEST(ParticleSystemRenderer, RefersToASharedMaterialWithoutOwningIt)
     EXPECT_EQ(renderer.SharedMaterial(), &hearts);
     EXPECT_EQ(renderer.SortingOrder(), 250);
 }
+
+TEST(ParticleSystem, KeepsFramesComingUntilItsLastParticleDies)
+{
+    Effect effect(Sparks());
+    EXPECT_EQ(effect.driver.SecondsUntilChange(1.0), 0.0) << "playing from the start";
+    int frames = 0;
+    while (effect.driver.SecondsUntilChange(1.0) == 0.0 && frames < 100)
+    {
+        effect.Step();
+        ++frames;
+    }
+    EXPECT_TRUE(effect.system.IsStopped());
+    EXPECT_EQ(effect.system.ParticleCount(), 0);
+    EXPECT_EQ(frames, 8) << "0.5 s of emission, then the last sparks' 0.5 s of life";
+    effect.system.Play();
+    EXPECT_EQ(effect.driver.SecondsUntilChange(1.0), 0.0) << "played again";
+}

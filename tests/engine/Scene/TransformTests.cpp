@@ -134,6 +134,76 @@ TEST(Transform, ParentingWithoutKeepingWorldPoseKeepsLocalValues)
     ExpectNear(child.LocalPosition(), {-5, 0, 0}, "local after SetPosition");
 }
 
+// World values are kept once read: every change above a transform must still reach it.
+TEST(Transform, WorldValuesFollowEveryChangeAboveThem)
+{
+    using Engine::Scene::Transform;
+    struct Case
+    {
+        const char* name;
+        void (*change)(Transform& grandparent, Transform& parent, Transform& other);
+        Vector3 world;
+        Vector3 lossyScale;
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalPosition({2, 0, 0});
+         },
+         {3, 1, 0},
+         {1, 1, 1}},
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalPosition({0, 5, 0});
+         },
+         {2, 6, 0},
+         {1, 1, 1}},
+        {"grandparent turned",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalEulerAngles({0, 0, 90});
+         },
+         {-1, 2, 0},
+         {1, 1, 1}},
+        {"parent scaled",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalScale({3, 2, 1});
+         },
+         {4, 2, 0},
+         {3, 2, 1}},
+        {"parent turned by a rotation",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalRotation(Quaternion::FromEuler({0, 0, 180}));
+         },
+         {0, -1, 0},
+         {1, 1, 1}},
+        {"parent moved under another object",
+         [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); },
+         {14, 2, 0},
+         {2, 2, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        Scene scene;
+        // grandparent at the origin, parent at (1, 0, 0), child at (1, 1, 0) below the parent.
+        auto& grandparent = scene.CreateObject("g").GetTransform();
+        auto& parent = scene.CreateObject("p", &grandparent).GetTransform();
+        auto& child = scene.CreateObject("c", &parent).GetTransform();
+        auto& other = scene.CreateObject("o").GetTransform();
+        other.SetLocalPosition({10, 0, 0});
+        other.SetLocalScale({2, 2, 2});
+        parent.SetLocalPosition({1, 0, 0});
+        child.SetLocalPosition({1, 1, 0});
+        ExpectNear(child.Position(), {2, 1, 0}, c.name);
+        ExpectNear(child.TransformPoint({0, 0, 0}), {2, 1, 0}, c.name);
+
+        c.change(grandparent, parent, other);
+
+        ExpectNear(child.Position(), c.world, c.name);
+        ExpectNear(child.TransformPoint({0, 0, 0}), c.world, c.name);
+        ExpectNear(child.LossyScale(), c.lossyScale, c.name);
+    }
+}
+
 TEST(Transform, EulerAnglesReadBackAsGiven)
 {
     Scene scene;

@@ -256,6 +256,47 @@ TEST(DiContainerTests, ResolveBindingHandsOutThatBindingsObjectInItsScope)
                 HasSubstr("binding of this container"));
 }
 
+// Takes its collaborators by reference and pointer, as a class does that also lives without a
+// container.
+class Borrowing
+{
+  public:
+    using Dependencies = Di::Inject<IStorage&, const ITimer&, IStorage*>;
+    Borrowing(IStorage& storage, const ITimer& timer, IStorage* again)
+        : Storage(&storage), Timer(&timer), Again(again)
+    {
+    }
+    IStorage* Storage;
+    const ITimer* Timer;
+    IStorage* Again;
+};
+
+TEST(DiContainerTests, ReferenceAndPointerDependenciesAreTheBoundObjectsAndOutliveTheContainer)
+{
+    std::shared_ptr<Borrowing> made;
+    std::weak_ptr<IStorage> storage;
+    std::weak_ptr<ITimer> timer;
+    {
+        Di::DiContainer container;
+        container.Bind<IStorage>().To<MemoryStorage>().AsSingle();
+        container.Bind<ITimer>().To<FixedTimer>().AsSingle();
+        container.Bind<Borrowing>().ToSelf().AsSingle();
+        made = container.Resolve<Borrowing>();
+        storage = container.Resolve<IStorage>();
+        timer = container.Resolve<ITimer>();
+        EXPECT_EQ(made->Storage, storage.lock().get());
+        EXPECT_EQ(made->Again, made->Storage);
+        EXPECT_EQ(made->Timer, timer.lock().get());
+    }
+    // What the object refers to lives as long as the object does.
+    ASSERT_FALSE(storage.expired());
+    EXPECT_EQ(made->Storage->Name(), "memory");
+    EXPECT_EQ(made->Timer->Now(), 7);
+    made.reset();
+    EXPECT_TRUE(storage.expired());
+    EXPECT_TRUE(timer.expired());
+}
+
 TEST(DiContainerTests, CopiedBindingMakesOneObjectPerChildFromThatChildsBindings)
 {
     Di::DiContainer root;

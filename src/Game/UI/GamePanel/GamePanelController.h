@@ -15,7 +15,10 @@ class GamePanelController final : public Modules::ViewModule::Controller<IGamePa
   public:
     void Setup(GamePanelData data) override { Panel().Setup(std::move(data)); }
     void ResetPanel() override { Panel().ResetPanel(); }
-    Async::Task<> AnimateTimeToScore(int targetScore) override { return Panel().AnimateTimeToScore(targetScore); }
+    Async::Task<> AnimateTimeToScore(int targetScore) override
+    {
+        return Panel().AnimateTimeToScore(targetScore);
+    }
 
   private:
     IGamePanelView& Panel()

@@ -82,7 +82,8 @@ void GamePanelView::Setup(GamePanelData data)
 
     Engine::UI::Text* moves = _movesText;
     BindLabel<int>(
-        data.Moves.ToStream(), [moves](const int& value) { moves->SetText(MovesText(value)); }, _logger, token)
+        data.Moves.ToStream(), [moves](const int& value) { moves->SetText(MovesText(value)); }, _logger,
+        token)
         .Forget();
 
     Engine::UI::Text* timer = _timerText;
@@ -116,8 +117,8 @@ Async::Task<> GamePanelView::AnimateTimeToScore(int targetScore)
     Tween::Sequence sequence = _tweens->CreateSequence();
     sequence.Insert(0.0f, Game::Extensions::TweenTextExtensions::DoAnimate(*_tweens, *_scoreText, targetScore,
                                                                            TimeToScoreSeconds));
-    sequence.Insert(0.0f, Game::Extensions::TweenTextExtensions::DoAnimate(*_tweens, *_timerText, TimeSpan::zero(),
-                                                                           TimeToScoreSeconds));
+    sequence.Insert(0.0f, Game::Extensions::TweenTextExtensions::DoAnimate(
+                              *_tweens, *_timerText, TimeSpan::zero(), TimeToScoreSeconds));
     return Tween::WaitForEnd(sequence);
 }
 

@@ -46,7 +46,8 @@ class GamePanelView final : public Modules::ViewModule::View<>, public IGamePane
     }
 
     using InjectMethod = Di::Inject<Core::Logger::IULogger, Tween::TweenManager>;
-    void Construct(std::shared_ptr<Core::Logger::IULogger> logger, std::shared_ptr<Tween::TweenManager> tweens);
+    void Construct(std::shared_ptr<Core::Logger::IULogger> logger,
+                   std::shared_ptr<Tween::TweenManager> tweens);
     void InjectDependencies(Di::DiContainer& container) override { container.Inject(*this); }
 
     void Setup(GamePanelData data) override;

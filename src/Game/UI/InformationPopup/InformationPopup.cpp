@@ -41,7 +41,8 @@ Async::Task<> BackKey(Async::CancellationToken token)
 void InformationPopup::OnCreation()
 {
     Popup::OnCreation();
-    _parts.Text->SetText(std::string(Constants::VersionPrefix) + (_application ? _application->Version() : ""));
+    _parts.Text->SetText(std::string(Constants::VersionPrefix) +
+                         (_application ? _application->Version() : ""));
 }
 
 void InformationPopup::OnActivation()
@@ -73,7 +74,8 @@ Async::Task<> InformationPopup::Show()
 
 Async::Task<> InformationPopup::Run(InformationPopup* self, Async::CancellationToken disableToken)
 {
-    Async::Task<Engine::Animation::Animator*> ready = AnimatorAsync::OnInitializeAsync(*self->_parts.Animator, disableToken);
+    Async::Task<Engine::Animation::Animator*> ready =
+        AnimatorAsync::OnInitializeAsync(*self->_parts.Animator, disableToken);
     co_await std::move(ready);
     self->_parts.FadeArea->ShowFaded(self);
     struct ReleaseOnExit
@@ -88,12 +90,13 @@ Async::Task<> InformationPopup::Run(InformationPopup* self, Async::CancellationT
     Async::Task<> closed = ::Extensions::TaskFlowHelper::WhenAnyWithCancellation(
         [](Async::CancellationToken token) { return BackKey(std::move(token)); },
         [fade](Async::CancellationToken token) { return QuietClick(fade->OnClickAsync(std::move(token))); },
-        [close](Async::CancellationToken token) { return QuietClick(close->NextClickAsync(std::move(token))); },
+        [close](Async::CancellationToken token)
+        { return QuietClick(close->NextClickAsync(std::move(token))); },
         disableToken);
     co_await std::move(closed);
 
-    Async::Task<> hidden =
-        AnimatorAsync::SetBoolOnExitAsync(*self->_parts.Animator, Constants::Show, false, Constants::HideId, disableToken);
+    Async::Task<> hidden = AnimatorAsync::SetBoolOnExitAsync(*self->_parts.Animator, Constants::Show, false,
+                                                             Constants::HideId, disableToken);
     co_await std::move(hidden);
     self->_parts.FadeArea->TryHide(self);
     self->GetGameObject().SetActive(false);

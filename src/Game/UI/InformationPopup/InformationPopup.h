@@ -66,7 +66,10 @@ class InformationPopup final : public Modules::ViewModule::Popup<IInformationPop
     explicit InformationPopup(InformationPopupParts parts) : _parts(parts) {}
 
     using InjectMethod = Di::Inject<Engine::Platform::Application>;
-    void Construct(std::shared_ptr<Engine::Platform::Application> application) { _application = std::move(application); }
+    void Construct(std::shared_ptr<Engine::Platform::Application> application)
+    {
+        _application = std::move(application);
+    }
     void InjectDependencies(Di::DiContainer& container) override { container.Inject(*this); }
 
     Async::Task<> Show() override;

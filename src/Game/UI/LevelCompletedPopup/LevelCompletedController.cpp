@@ -16,20 +16,22 @@ constexpr int None = -1;
 constexpr double SecondsPerMinute = 60.0;
 } // namespace
 
-void LevelCompletedController::Construct(std::shared_ptr<Modules::ViewModule::IControllerRegistry> registry,
-                                         std::shared_ptr<Modules::Storage::IStorageModule> storageModule,
-                                         std::shared_ptr<Modules::Reporting::Module::IReportingModule> reportingModule)
+void LevelCompletedController::Construct(
+    std::shared_ptr<Modules::ViewModule::IControllerRegistry> registry,
+    std::shared_ptr<Modules::Storage::IStorageModule> storageModule,
+    std::shared_ptr<Modules::Reporting::Module::IReportingModule> reportingModule)
 {
     Controller::Construct(std::move(registry));
     _storageModule = std::move(storageModule);
     _reportingModule = std::move(reportingModule);
 }
 
-Async::Task<GameScreen::NewGameType> LevelCompletedController::Show(Modules::Match::Model::MatchResult resultInfo)
+Async::Task<GameScreen::NewGameType> LevelCompletedController::Show(
+    Modules::Match::Model::MatchResult resultInfo)
 {
-    _reportingModule->Report(
-        Modules::Reporting::Model::Event::Base::BIEvent::Create<Modules::Reporting::Model::Event::MatchBIEndEvent>()
-            .Provide(resultInfo));
+    _reportingModule->Report(Modules::Reporting::Model::Event::Base::BIEvent::Create<
+                                 Modules::Reporting::Model::Event::MatchBIEndEvent>()
+                                 .Provide(resultInfo));
     LevelCompletedViewData viewData = RecordResult(resultInfo);
     ILevelCompletedPopup* popup = View();
     if (popup == nullptr)
@@ -39,7 +41,8 @@ Async::Task<GameScreen::NewGameType> LevelCompletedController::Show(Modules::Mat
     return popup->Show(viewData);
 }
 
-LevelCompletedViewData LevelCompletedController::RecordResult(const Modules::Match::Model::MatchResult& result)
+LevelCompletedViewData LevelCompletedController::RecordResult(
+    const Modules::Match::Model::MatchResult& result)
 {
     const std::string movesKey(Keys::BestMoves);
     const std::string scoreKey(Keys::BestScore);

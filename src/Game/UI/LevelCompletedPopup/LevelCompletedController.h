@@ -22,8 +22,9 @@ class LevelCompletedController final : public Modules::ViewModule::Controller<IL
                                        public ILevelCompletedController
 {
   public:
-    using InjectMethod = Di::Inject<Modules::ViewModule::IControllerRegistry, Modules::Storage::IStorageModule,
-                                    Modules::Reporting::Module::IReportingModule>;
+    using InjectMethod =
+        Di::Inject<Modules::ViewModule::IControllerRegistry, Modules::Storage::IStorageModule,
+                   Modules::Reporting::Module::IReportingModule>;
     void Construct(std::shared_ptr<Modules::ViewModule::IControllerRegistry> registry,
                    std::shared_ptr<Modules::Storage::IStorageModule> storageModule,
                    std::shared_ptr<Modules::Reporting::Module::IReportingModule> reportingModule);

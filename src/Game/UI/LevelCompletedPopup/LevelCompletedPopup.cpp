@@ -23,7 +23,8 @@ using Modules::Reporting::Model::Event::Base::BIEvent;
 using Modules::Reporting::Model::Event::Base::DefaultBIEvent;
 namespace Graph = ::Extensions::ScriptGraph::ScriptGraphExtensions;
 
-Async::Task<NewGameType> ChoiceAt(Engine::UI::Button* button, NewGameType choice, Async::CancellationToken token)
+Async::Task<NewGameType> ChoiceAt(Engine::UI::Button* button, NewGameType choice,
+                                  Async::CancellationToken token)
 {
     Async::Task<> click = button->NextClickAsync(token);
     co_await std::move(click);
@@ -36,7 +37,8 @@ Async::Task<NewGameType> LevelCompletedPopup::Show(LevelCompletedViewData viewDa
     _reportingModule->Report(
         BIEvent::Create<DefaultBIEvent>().Provide(Game::Constants::BI::Event::Name::WinGamePopupShow));
     _parts.FadeArea->ShowFaded(this);
-    std::unique_ptr<Lifetime::IDisposable> raise = Utils::UILayer::UILayerUtility::PlaceOnTop(GetGameObject(), true);
+    std::unique_ptr<Lifetime::IDisposable> raise =
+        Utils::UILayer::UILayerUtility::PlaceOnTop(GetGameObject(), true);
     GetGameObject().SetActive(true);
     Setup(viewData);
     return Run(this, std::move(raise), DisableToken());
@@ -54,7 +56,8 @@ Async::Task<NewGameType> LevelCompletedPopup::Run(LevelCompletedPopup* self,
     } release{raise};
 
     Engine::Graph::GraphRunner& graph = *self->_parts.ScriptMachine;
-    Async::Task<> shown = Graph::TriggerVariableOnAnimationFinished(graph, Constants::ShowTrigger, disableToken);
+    Async::Task<> shown =
+        Graph::TriggerVariableOnAnimationFinished(graph, Constants::ShowTrigger, disableToken);
     co_await std::move(shown);
 
     // The button not pressed stops waiting.
@@ -68,7 +71,8 @@ Async::Task<NewGameType> LevelCompletedPopup::Run(LevelCompletedPopup* self,
         disableToken);
     const NewGameType choice = co_await std::move(first);
 
-    Async::Task<> hidden = Graph::TriggerVariableOnAnimationFinished(graph, Constants::HideTrigger, disableToken);
+    Async::Task<> hidden =
+        Graph::TriggerVariableOnAnimationFinished(graph, Constants::HideTrigger, disableToken);
     co_await std::move(hidden);
     self->_parts.FadeArea->TryHide(self);
     self->GetGameObject().SetActive(false);
@@ -78,16 +82,17 @@ Async::Task<NewGameType> LevelCompletedPopup::Run(LevelCompletedPopup* self,
 void LevelCompletedPopup::Setup(const LevelCompletedViewData& viewData)
 {
     using Game::Extensions::TimeSpanExtensions;
-    SetupResult(_parts.ScoreBlock, std::to_string(viewData.Score.Current), std::to_string(viewData.Score.Best),
-                viewData.Score.IsNewBest, viewData.IsScorable);
+    SetupResult(_parts.ScoreBlock, std::to_string(viewData.Score.Current),
+                std::to_string(viewData.Score.Best), viewData.Score.IsNewBest, viewData.IsScorable);
     SetupResult(_parts.TimeBlock, TimeSpanExtensions::ToStringMS(viewData.Time.Current),
-                TimeSpanExtensions::ToStringMS(viewData.Time.Best), viewData.Time.IsNewBest, viewData.IsScorable);
-    SetupResult(_parts.MovesBlock, std::to_string(viewData.Moves.Current), std::to_string(viewData.Moves.Best),
-                viewData.Moves.IsNewBest, viewData.IsScorable);
+                TimeSpanExtensions::ToStringMS(viewData.Time.Best), viewData.Time.IsNewBest,
+                viewData.IsScorable);
+    SetupResult(_parts.MovesBlock, std::to_string(viewData.Moves.Current),
+                std::to_string(viewData.Moves.Best), viewData.Moves.IsNewBest, viewData.IsScorable);
 }
 
-void LevelCompletedPopup::SetupResult(const ResultBlock& block, const std::string& current, const std::string& best,
-                                      bool isBest, bool isScorable)
+void LevelCompletedPopup::SetupResult(const ResultBlock& block, const std::string& current,
+                                      const std::string& best, bool isBest, bool isScorable)
 {
     block.Animator->SetBool(Constants::Best, isBest && isScorable);
     block.CurrentText->SetText(current);

@@ -38,6 +38,7 @@ Async::Task<> TutorialController::ShowOnce(TutorialController* self)
 {
     Async::Task<> shown = self->Show();
     co_await std::move(shown);
-    self->_storageModule->Set<bool>(std::string(Game::Constants::StorageConstants::FirstLaunchTutorial), true);
+    self->_storageModule->Set<bool>(std::string(Game::Constants::StorageConstants::FirstLaunchTutorial),
+                                    true);
 }
 } // namespace Vantrel::Game::UI::TutorialPopup

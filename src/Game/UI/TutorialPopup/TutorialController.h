@@ -19,7 +19,8 @@ class TutorialController final : public Modules::ViewModule::Controller<ITutoria
                                  public ITutorialController
 {
   public:
-    using InjectMethod = Di::Inject<Modules::ViewModule::IControllerRegistry, Modules::Storage::IStorageModule>;
+    using InjectMethod =
+        Di::Inject<Modules::ViewModule::IControllerRegistry, Modules::Storage::IStorageModule>;
     void Construct(std::shared_ptr<Modules::ViewModule::IControllerRegistry> registry,
                    std::shared_ptr<Modules::Storage::IStorageModule> storageModule);
     void InjectDependencies(Di::DiContainer& container) override { container.Inject(*this); }

@@ -48,7 +48,8 @@ Async::Task<> TutorialPopup::Show()
     {
         return _hideTaskCompletionSource->GetTask();
     }
-    _reportingModule->Report(BIEvent::Create<DefaultBIEvent>().Provide(Game::Constants::BI::Event::Name::TutorialShow));
+    _reportingModule->Report(
+        BIEvent::Create<DefaultBIEvent>().Provide(Game::Constants::BI::Event::Name::TutorialShow));
     GetGameObject().SetActive(true);
     _fadeArea->ShowFaded(this);
     _ownsDimmer = true;
@@ -119,7 +120,8 @@ void TutorialPopup::SwitchPage(int index)
     UpdateArrowsAtEndOfFrame(this, DisableToken()).Forget();
 }
 
-Async::Task<> TutorialPopup::UpdateArrowsAtEndOfFrame(TutorialPopup* self, Async::CancellationToken disableToken)
+Async::Task<> TutorialPopup::UpdateArrowsAtEndOfFrame(TutorialPopup* self,
+                                                      Async::CancellationToken disableToken)
 {
     Async::Task<> endOfFrame = Async::Yield(Async::FramePhase::EndOfFrame, disableToken);
     co_await std::move(endOfFrame);

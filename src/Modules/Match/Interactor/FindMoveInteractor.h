@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Modules/Match/Interactor/MovePriorityProvider.h"
+#include "runtime/Di/Inject.h"
 
 namespace Vantrel::Modules::Match::Interactor
 {
@@ -19,6 +20,7 @@ class IFindMoveInteractor
 class FindMoveInteractor final : public IFindMoveInteractor
 {
   public:
+    using Dependencies = Di::Inject<const Model::MatchModel&, IMovePriorityProvider&>;
     FindMoveInteractor(const Model::MatchModel& model, IMovePriorityProvider& movePriorityProvider);
 
     bool TryFindMove(const Model::FindMoveRequest& request, Model::Move& move) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Modules/Match/Interactor/FindMoveInteractor.h"
+#include "runtime/Di/Inject.h"
 
 namespace Vantrel::Modules::Match::Interactor
 {
@@ -19,6 +20,7 @@ class IHintInteractor
 class HintInteractor final : public IHintInteractor
 {
   public:
+    using Dependencies = Di::Inject<const Model::MatchModel&, IFindMoveInteractor&, IMovePriorityProvider&>;
     HintInteractor(const Model::MatchModel& model, IFindMoveInteractor& findMoveInteractor,
                    IMovePriorityProvider& movePriorityProvider);
 

@@ -5,6 +5,7 @@
 #include "Modules/Match/Interactor/FindMoveInteractor.h"
 #include "Modules/Match/Interactor/MoveStreakInteractor.h"
 #include "Modules/Match/Score/Interactor/ScoreInteractor.h"
+#include "runtime/Di/Inject.h"
 
 namespace Vantrel::Modules::Match::Interactor
 {
@@ -19,6 +20,9 @@ class IMoveInteractor
 class MoveInteractor final : public IMoveInteractor
 {
   public:
+    using Dependencies = Di::Inject<Model::MatchModel&, const MoveCommands::IMoveCommandFactory&,
+                                    IFindMoveInteractor&, Score::Interactor::IScoreInteractor&,
+                                    IMoveStreakInteractor&, const Model::IRealTimeSource&>;
     MoveInteractor(Model::MatchModel& model, const MoveCommands::IMoveCommandFactory& commandFactory,
                    IFindMoveInteractor& findMoveInteractor,
                    Score::Interactor::IScoreInteractor& scoreInteractor,
@@ -50,6 +54,8 @@ class IUndoInteractor
 class UndoInteractor final : public IUndoInteractor
 {
   public:
+    using Dependencies =
+        Di::Inject<Model::MatchModel&, Score::Interactor::IScoreInteractor&, const Model::IRealTimeSource&>;
     UndoInteractor(Model::MatchModel& model, Score::Interactor::IScoreInteractor& scoreInteractor,
                    const Model::IRealTimeSource& clock)
         : _model(&model), _scoreInteractor(&scoreInteractor), _clock(&clock)

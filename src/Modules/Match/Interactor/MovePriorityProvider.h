@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Modules/Match/Model/MatchModel.h"
+#include "runtime/Di/Inject.h"
 
 #include <span>
 #include <utility>
@@ -28,6 +29,7 @@ class MovePriorityProvider final : public IMovePriorityProvider
 {
   public:
     static constexpr float NearnessLimit = 2.0f;
+    using Dependencies = Di::Inject<const Model::MatchModel&>;
 
     explicit MovePriorityProvider(const Model::MatchModel& model);
 

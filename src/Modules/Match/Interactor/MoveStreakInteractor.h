@@ -5,6 +5,7 @@
 #include "Modules/Match/Interactor/IMatchLog.h"
 #include "Modules/Match/Model/MatchModel.h"
 #include "Modules/Match/Score/Model/ScorePoints.h"
+#include "runtime/Di/Inject.h"
 
 namespace Vantrel::Modules::Match::Interactor
 {
@@ -21,6 +22,7 @@ class MoveStreakInteractor final : public IMoveStreakInteractor
 {
   public:
     static constexpr float StreakTimePeriod = 5.0f;
+    using Dependencies = Di::Inject<Model::MatchModel&, IMatchLog*, const Model::IRealTimeSource*>;
 
     // `log` and `clock` may be null; the clock stamps the debug line.
     MoveStreakInteractor(Model::MatchModel& model, IMatchLog* log, const Model::IRealTimeSource* clock)

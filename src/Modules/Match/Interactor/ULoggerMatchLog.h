@@ -4,6 +4,7 @@
 
 #include "Core/Logger/IULogger.h"
 #include "Modules/Match/Interactor/IMatchLog.h"
+#include "runtime/Di/Inject.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace Vantrel::Modules::Match::Interactor
 class ULoggerMatchLog final : public IMatchLog
 {
   public:
+    using Dependencies = Di::Inject<Core::Logger::IULogger>;
     explicit ULoggerMatchLog(std::shared_ptr<Core::Logger::IULogger> logger) : _logger(std::move(logger)) {}
 
     void Debug(std::string_view message) override { _logger->Debug(message); }

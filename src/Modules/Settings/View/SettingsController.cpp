@@ -35,8 +35,9 @@ void SettingsController::OnStarted()
 void SettingsController::ShowInfo()
 {
     ViewModule::IViewModule* viewModule = _viewModule.get();
-    ShowWithGamePause(this, [viewModule]
-                      { return viewModule->Get<Game::UI::InformationPopup::IInformationController>().Show(); })
+    ShowWithGamePause(
+        this,
+        [viewModule] { return viewModule->Get<Game::UI::InformationPopup::IInformationController>().Show(); })
         .Forget();
 }
 

@@ -23,12 +23,14 @@ namespace Vantrel::Modules::Settings::View
 class SettingsController final : public ViewModule::Controller<ISettingsView>, public ISettingsViewController
 {
   public:
-    using InjectMethod = Di::Inject<ViewModule::IControllerRegistry, ISettingsViewDataProvider,
-                                    Interactor::ISettingsInteractor, ViewModule::IViewModule, Timer::ITimerModule>;
+    using InjectMethod =
+        Di::Inject<ViewModule::IControllerRegistry, ISettingsViewDataProvider,
+                   Interactor::ISettingsInteractor, ViewModule::IViewModule, Timer::ITimerModule>;
     void Construct(std::shared_ptr<ViewModule::IControllerRegistry> registry,
                    std::shared_ptr<ISettingsViewDataProvider> viewDataProvider,
                    std::shared_ptr<Interactor::ISettingsInteractor> settingsInteractor,
-                   std::shared_ptr<ViewModule::IViewModule> viewModule, std::shared_ptr<Timer::ITimerModule> timerModule);
+                   std::shared_ptr<ViewModule::IViewModule> viewModule,
+                   std::shared_ptr<Timer::ITimerModule> timerModule);
     void InjectDependencies(Di::DiContainer& container) override { container.Inject(*this); }
 
     bool ToggleMusic() override { return _settingsInteractor->ToggleMusic(); }

@@ -74,7 +74,8 @@ void SettingsView::OnActivation()
 
 Async::Task<> SettingsView::ListenShow(SettingsView* self, Async::CancellationToken token)
 {
-    Async::AsyncStreamReader<int> clicks = self->_parts.SettingsButton->OnClickEnumerable(token).GetReader(token);
+    Async::AsyncStreamReader<int> clicks =
+        self->_parts.SettingsButton->OnClickEnumerable(token).GetReader(token);
     while (true)
     {
         Async::Task<bool> next = clicks.MoveNext();
@@ -113,8 +114,8 @@ Async::Task<> SettingsView::Show(SettingsView* self, Async::CancellationToken to
     std::exception_ptr error;
     try
     {
-        Async::Task<> opened =
-            AnimatorAsync::SetBoolOnExitAsync(*self->_parts.Animator, Constants::Open, true, Constants::OpenId, token);
+        Async::Task<> opened = AnimatorAsync::SetBoolOnExitAsync(*self->_parts.Animator, Constants::Open,
+                                                                 true, Constants::OpenId, token);
         co_await std::move(opened);
 
         Engine::UI::Button* info = self->_parts.InfoButton;
@@ -122,19 +123,21 @@ Async::Task<> SettingsView::Show(SettingsView* self, Async::CancellationToken to
         Game::UI::ButtonView* settings = self->_parts.SettingsButton;
         Async::Task<> closeAsked = ::Extensions::TaskFlowHelper::WhenAnyWithCancellation(
             [](Async::CancellationToken linked) { return BackKey(std::move(linked)); },
-            [info](Async::CancellationToken linked) { return QuietClick(info->NextClickAsync(std::move(linked))); },
+            [info](Async::CancellationToken linked)
+            { return QuietClick(info->NextClickAsync(std::move(linked))); },
             [outside](Async::CancellationToken linked)
             { return QuietClick(outside->OnClickAsync(std::move(linked))); },
             [tutorial](Async::CancellationToken linked)
             { return QuietClick(tutorial->NextClickAsync(std::move(linked))); },
-            [settings](Async::CancellationToken linked) { return QuietClick(settings->OnClick(std::move(linked))); },
+            [settings](Async::CancellationToken linked)
+            { return QuietClick(settings->OnClick(std::move(linked))); },
             token);
         co_await std::move(closeAsked);
 
         outside->TryHide(self);
         dimmerReturned = true;
-        Async::Task<> closed =
-            AnimatorAsync::SetBoolOnExitAsync(*self->_parts.Animator, Constants::Open, false, Constants::CloseId, token);
+        Async::Task<> closed = AnimatorAsync::SetBoolOnExitAsync(*self->_parts.Animator, Constants::Open,
+                                                                 false, Constants::CloseId, token);
         co_await std::move(closed);
     }
     catch (...)
@@ -160,9 +163,10 @@ void SettingsView::UpdateToggles()
     {
         return;
     }
-    const std::pair<bool, const Toggle*> toggles[] = {{_viewData->IsMusicEnabled, &_parts.MusicToggle},
-                                                       {_viewData->IsSoundEnabled, &_parts.SoundToggle},
-                                                       {_viewData->IsVibrationEnabled, &_parts.VibrationToggle}};
+    const std::pair<bool, const Toggle*> toggles[] = {
+        {_viewData->IsMusicEnabled, &_parts.MusicToggle},
+        {_viewData->IsSoundEnabled, &_parts.SoundToggle},
+        {_viewData->IsVibrationEnabled, &_parts.VibrationToggle}};
     for (const auto& [enabled, toggle] : toggles)
     {
         if (!enabled)
@@ -205,8 +209,8 @@ void SettingsView::OnMusicToggle()
         return; // not started yet
     }
     const bool result = ViewController().ToggleMusic();
-    Toggled<Reporting::Model::Event::SettingsMusicClickBIEvent>(*_reportingModule, result, _viewData->IsMusicEnabled,
-                                                               *_parts.MusicToggle.Animator);
+    Toggled<Reporting::Model::Event::SettingsMusicClickBIEvent>(
+        *_reportingModule, result, _viewData->IsMusicEnabled, *_parts.MusicToggle.Animator);
 }
 
 void SettingsView::OnSoundsToggle()
@@ -216,8 +220,8 @@ void SettingsView::OnSoundsToggle()
         return; // not started yet
     }
     const bool result = ViewController().ToggleSounds();
-    Toggled<Reporting::Model::Event::SettingsSoundClickBIEvent>(*_reportingModule, result, _viewData->IsSoundEnabled,
-                                                               *_parts.SoundToggle.Animator);
+    Toggled<Reporting::Model::Event::SettingsSoundClickBIEvent>(
+        *_reportingModule, result, _viewData->IsSoundEnabled, *_parts.SoundToggle.Animator);
 }
 
 void SettingsView::OnVibrationToggle()

@@ -14,11 +14,14 @@ class SettingsViewDataProvider final : public ISettingsViewDataProvider
 {
   public:
     using Dependencies = Di::Inject<Model::SettingsModel>;
-    explicit SettingsViewDataProvider(std::shared_ptr<Model::SettingsModel> model) : _model(std::move(model)) {}
+    explicit SettingsViewDataProvider(std::shared_ptr<Model::SettingsModel> model) : _model(std::move(model))
+    {
+    }
 
     SettingsViewData Provide() override
     {
-        return SettingsViewData{_model->IsMusicEnabled(), _model->IsSoundsEnabled(), _model->IsVibrationEnabled()};
+        return SettingsViewData{_model->IsMusicEnabled(), _model->IsSoundsEnabled(),
+                                _model->IsVibrationEnabled()};
     }
 
   private:

@@ -46,8 +46,8 @@ class GamePanelTests : public ::testing::Test
     {
         container.Bind<Core::Logger::IULogger>().FromInstance(logger);
         container.Bind<Tween::TweenManager>().FromInstance(TestSupport::Borrowed(kit.Tweens));
-        container.Bind<Modules::ViewModule::IControllerRegistry>()
-            .FromInstance(std::make_shared<Modules::ViewModule::ControllerRegistry>(
+        container.Bind<Modules::ViewModule::IControllerRegistry>().FromInstance(
+            std::make_shared<Modules::ViewModule::ControllerRegistry>(
                 std::make_shared<Modules::ViewModule::ViewModel>()));
         kit.Scene.SetInjector(Core::DI::MakeSceneInjector(container));
         Engine::Scene::GameObject& panel = kit.Panel("GamePanel", {8.0f, 1.0f});
@@ -72,7 +72,8 @@ TEST_F(GamePanelTests, ShowsTheMovesAndCapsThemAt999Plus)
 {
     Match match;
     controller->Setup(match.Data());
-    const std::pair<int, const char*> cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "999+"}, {4321, "999+"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {7, "7"}, {999, "999"}, {1000, "999+"}, {4321, "999+"}};
     for (const auto& [value, shown] : cases)
     {
         match.Moves.SetValue(value);
@@ -87,8 +88,8 @@ TEST_F(GamePanelTests, TheClockShowsMinutesAndSecondsAndWrapsAtOneHour)
     controller->Setup(match.Data());
     kit.Frames();
     EXPECT_EQ(timer->GetText(), "00:00");
-    const std::pair<int, const char*> cases[] = {{1, "00:01"}, {75, "01:15"}, {3599, "59:59"}, {3600, "00:00"},
-                                                 {3725, "02:05"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "00:01"}, {75, "01:15"}, {3599, "59:59"}, {3600, "00:00"}, {3725, "02:05"}};
     for (const auto& [value, shown] : cases)
     {
         match.Clock->Value.SetValue(seconds{value});

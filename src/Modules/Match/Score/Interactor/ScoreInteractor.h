@@ -6,6 +6,7 @@
 #include "Modules/Match/Score/Model/ScorePoints.h"
 #include "runtime/Async/CancellationTokenSource.h"
 #include "runtime/Async/Task.h"
+#include "runtime/Di/Inject.h"
 
 namespace Vantrel::Modules::Match::Score::Interactor
 {
@@ -25,6 +26,7 @@ class IScoreInteractor
 class ScoreInteractor final : public IScoreInteractor
 {
   public:
+    using Dependencies = Di::Inject<Match::Model::MatchModel&>;
     explicit ScoreInteractor(Match::Model::MatchModel& model) : _model(&model) {}
     ScoreInteractor(const ScoreInteractor&) = delete;
     ScoreInteractor& operator=(const ScoreInteractor&) = delete;

@@ -1,0 +1,285 @@
+#include "Core/DevOptions/GameOptions.h"
+#include "Game/Command/AutoCompleteCommand.h"
+#include "Game/Constants/CardConstants.h"
+#include "Game/Constants/StorageConstants.h"
+#include "Game/Game.h"
+#include "Game/ICommandFactory.h"
+#include "Game/Piles/IPileFacade.h"
+#include "Game/Piles/IPileView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
+#include "Modules/Storage/IStorageModule.h"
+#include "support/TableDriver.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace Vantrel::Tests::E2e
+{
+namespace
+{
+namespace M = Modules::Match::Model;
+using Core::DevOptions::GameOptions;
+
+// The match cycle seen from the table: wins, the next match, the back key and the match clock.
+class MatchCycle : public testing::Test
+{
+  protected:
+    void Start(const std::string& deal = "easy_0")
+    {
+        GameOptions::Instance().SetLayoutId(deal);
+        table->WaitForMatch();
+    }
+
+    int WonMatches()
+    {
+        return app->Host().Container().Resolve<Modules::Storage::IStorageModule>()->Get(
+            std::string(Game::Constants::StorageConstants::FinishedMatchesAmount), 0);
+    }
+    std::size_t CardsOnFoundations()
+    {
+        std::size_t count = 0;
+        for (M::IPile* foundation : table->Match().Info().Table()->Foundations())
+        {
+            count += foundation->Cards().size();
+        }
+        return count;
+    }
+    // Plays hints until one move is left to win.
+    void PlayToTheLastMove()
+    {
+        for (int step = 0; step < 400 && CardsOnFoundations() < 51; ++step)
+        {
+            ASSERT_TRUE(table->PlayHint(step % 3 == 0));
+        }
+        ASSERT_EQ(CardsOnFoundations(), 51u);
+    }
+    // A new deal chosen in the level-completed popup; then the next match is dealt.
+    void ChooseAndWaitForTheNextMatch(const std::string& previousMatch)
+    {
+        table->ChooseAfterWin(Game::UI::GameScreen::NewGameType::NewDeal);
+        for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == previousMatch; ++frame)
+        {
+            app->Frames(1);
+        }
+        table->Settle();
+    }
+    void PushCommand(std::shared_ptr<Game::IAsyncCommand> command)
+    {
+        table->Scene().Game().PushCommand(command);
+    }
+
+    ScratchFolder data;
+    std::unique_ptr<E2eHost> app =
+        std::make_unique<E2eHost>(std::function<void(Di::DiContainer&)>{}, data.Path());
+    std::unique_ptr<TableDriver> table = std::make_unique<TableDriver>(*app);
+};
+
+TEST_F(MatchCycle, AWinningTapWithMoreTapsQueuedBehindItWinsOnceAndTheNextMatchStarts)
+{
+    Start();
+    PlayToTheLastMove();
+    const std::string won = table->Match().Info().MatchId();
+    ASSERT_TRUE(table->PlayHint(false, false));
+    // More taps while the winning cards fly: queued behind the winning move, never run.
+    for (int tap = 0; tap < 3; ++tap)
+    {
+        table->Tap(table->DropPoint({M::PileType::Stock, 0}));
+        table->Tap(table->GrabPoint(table->TopCard({M::PileType::Foundation, 0})));
+    }
+    table->Settle();
+    EXPECT_TRUE(table->Match().Info().IsVictory());
+    EXPECT_EQ(WonMatches(), 1) << "the win counted once";
+    EXPECT_EQ(CardsOnFoundations(), 52u) << "no queued tap ran after the win";
+
+    ChooseAndWaitForTheNextMatch(won);
+    EXPECT_NE(table->Match().Info().MatchId(), won);
+    EXPECT_FALSE(table->Match().Info().IsVictory());
+    EXPECT_EQ(table->Match().Info().Moves().Value(), 0);
+    EXPECT_EQ(table->Table().Cards().size(), 52u);
+    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+    EXPECT_EQ(WonMatches(), 1);
+    ASSERT_TRUE(table->PlayHint(true)) << "the next match takes input";
+    EXPECT_EQ(table->Match().Info().Moves().Value(), 1);
+}
+
+TEST_F(MatchCycle, TheDeveloperWinButtonWinsTheMatchOnceWithEveryCardOnItsFoundation)
+{
+    Start();
+    const std::string won = table->Match().Info().MatchId();
+    GameOptions::Instance().Win();
+    table->Settle();
+
+    EXPECT_TRUE(table->Match().Info().IsVictory());
+    EXPECT_EQ(table->Match().Info().Moves().Value(), 0) << "no move is counted";
+    EXPECT_EQ(WonMatches(), 1);
+    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+    for (Game::Piles::IPileFacade* foundation : table->Table().FoundationPiles())
+    {
+        EXPECT_EQ(foundation->View().AllCards().size(), 13u);
+    }
+    GameOptions::Instance().Win();
+    table->Settle();
+    EXPECT_EQ(WonMatches(), 1) << "a second press after the win does nothing";
+
+    ChooseAndWaitForTheNextMatch(won);
+    EXPECT_NE(table->Match().Info().MatchId(), won);
+    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+}
+
+TEST_F(MatchCycle, AutoCompletePlaysTheMatchToItsWinWithInputBlockedAndPutsEverythingBack)
+{
+    Start();
+    // Until every tableau card is face up, as the auto-complete button asks.
+    const auto allOpen = [this]
+    {
+        for (M::IPile* desk : table->Match().Info().Table()->Desks())
+        {
+            for (M::ICardInfo* card : desk->Cards())
+            {
+                if (!card->IsOpen())
+                {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int step = 0; step < 300 && !allOpen(); ++step)
+    {
+        ASSERT_TRUE(table->PlayHint(step % 2 == 0));
+    }
+    ASSERT_TRUE(allOpen());
+    PushCommand(table->Scene()
+                    .Container()
+                    .Resolve<Game::ICommandFactory>()
+                    ->Create<Game::Command::AutoCompleteCommand>());
+    app->Frames(2);
+    EXPECT_FALSE(app->Host().Events().IsEnabled()) << "no input during the run";
+    for (int frame = 0; frame < 3000 && WonMatches() == 0; ++frame)
+    {
+        app->Frames(1);
+    }
+    table->Settle();
+
+    EXPECT_TRUE(table->Match().Info().IsVictory());
+    EXPECT_EQ(WonMatches(), 1);
+    EXPECT_TRUE(app->Host().Events().IsEnabled());
+    EXPECT_FLOAT_EQ(Game::Constants::CardConstants::Animation::MoveDuration,
+                    Game::Constants::CardConstants::Animation::DefaultMoveDuration);
+    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+}
+
+TEST_F(MatchCycle, APlayChooserChoiceDuringTheWinningMoveIsIgnoredAndTheWinCountsOnce)
+{
+    Start();
+    PlayToTheLastMove();
+    ASSERT_TRUE(table->PlayHint(false, false));
+    app->Frames(2);
+    table->Scene().Game().ForceNewGame(M::EndGameReason::ForceNewDeal);
+    table->Settle();
+
+    EXPECT_TRUE(table->Match().Info().IsVictory());
+    EXPECT_EQ(WonMatches(), 1);
+    EXPECT_EQ(CardsOnFoundations(), 52u) << "the won match was not replaced";
+}
+
+TEST_F(MatchCycle, AFailingVictoryFlowIsLoggedAndTheNextMatchIsANewDealAtOnce)
+{
+    Start();
+    // Without its popup the victory flow cannot ask for the player's choice.
+    app->Host().Scene().Destroy(table->Scene().Ui().LevelCompleted.Popup->GetGameObject());
+    app->Frames(1);
+    const std::string won = table->Match().Info().MatchId();
+    GameOptions::Instance().Win();
+    for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == won; ++frame)
+    {
+        app->Frames(1);
+    }
+    table->Settle();
+
+    EXPECT_NE(table->Match().Info().MatchId(), won) << "a next match, without a choice";
+    EXPECT_FALSE(table->Match().Info().IsVictory());
+    EXPECT_EQ(WonMatches(), 1) << "the win was counted before the failure";
+    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+    ASSERT_TRUE(table->PlayHint(false));
+    EXPECT_EQ(table->Match().Info().Moves().Value(), 1);
+}
+
+TEST_F(MatchCycle, AForcedNewGameDuringPlayEndsTheMatchWithoutAWinAndDealsTheNext)
+{
+    Start();
+    ASSERT_TRUE(table->PlayHint(false));
+    const std::string first = table->Match().Info().MatchId();
+    table->Scene().Game().ForceNewGame(M::EndGameReason::ForceRestart);
+    for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == first; ++frame)
+    {
+        app->Frames(1);
+    }
+    table->Settle();
+
+    EXPECT_NE(table->Match().Info().MatchId(), first);
+    EXPECT_EQ(table->Match().Info().LayoutId(), "easy_0") << "a restart replays the deal";
+    EXPECT_EQ(table->Match().Info().Moves().Value(), 0);
+    EXPECT_EQ(WonMatches(), 0);
+    EXPECT_EQ(table->ViewsDifferFromModel(), "");
+}
+
+TEST_F(MatchCycle, TheBackKeyAtTheTableAsksWhetherToQuitNoKeepsPlayingAndYesQuits)
+{
+    Start();
+    auto& dialogs = app->Host().Dialogs();
+    dialogs.QueueAnswer(1);
+    table->Back();
+    app->Frames(2);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Title, "Quit");
+    EXPECT_EQ(dialogs.Shown()[0].Message, "Are you sure you want to quit?");
+    EXPECT_EQ(dialogs.Shown()[0].FirstButton, "Yes");
+    EXPECT_EQ(dialogs.Shown()[0].SecondButton, "No");
+    EXPECT_FALSE(app->Host().Application().IsQuitRequested());
+    ASSERT_TRUE(table->PlayHint(true)) << "no: the game goes on";
+
+    dialogs.QueueAnswer(0);
+    table->Back();
+    app->Frames(2);
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_TRUE(app->Host().Application().IsQuitRequested());
+}
+
+TEST_F(MatchCycle, ALostFocusPausesTheMatchClockUntilTheNextMove)
+{
+    Start();
+    const auto clock = table->Match().Info().Timer();
+    app->Backend().Focus(false);
+    app->Frames(1);
+    EXPECT_FALSE(clock->IsTicking()) << "before the first move the clock has not started";
+    app->Backend().Focus(true);
+    ASSERT_TRUE(table->PlayHint(false));
+    EXPECT_TRUE(clock->IsTicking());
+
+    app->Backend().Focus(false);
+    app->Frames(1);
+    EXPECT_FALSE(clock->IsTicking());
+    app->Backend().Focus(true);
+    app->Frames(120);
+    EXPECT_FALSE(clock->IsTicking()) << "focus coming back does not resume it";
+    ASSERT_TRUE(table->PlayHint(true));
+    EXPECT_TRUE(clock->IsTicking());
+}
+
+TEST_F(MatchCycle, TheWonMatchCountSurvivesARestartOnTheSameDataFolder)
+{
+    Start();
+    GameOptions::Instance().Win();
+    table->Settle();
+    ASSERT_EQ(WonMatches(), 1);
+    table.reset();
+    app.reset();
+
+    app = std::make_unique<E2eHost>(std::function<void(Di::DiContainer&)>{}, data.Path());
+    table = std::make_unique<TableDriver>(*app);
+    EXPECT_EQ(WonMatches(), 1);
+}
+} // namespace
+} // namespace Vantrel::Tests::E2e
