@@ -2,15 +2,17 @@
 // composition as the game, with the example's scene built into it.
 //   tavik-example [--offscreen] [--frames N] [--screenshot file.png] [--size WxH] [--no-popup]
 //                 [--full-repaint] [--resources folder] [--data folder] [--report-start] [--clock]
+//                 [--url address]
 // In a window the pointer goes through the engine's input state and event system: cards are
 // dragged with the drag events and the popup's button closes the popup. Escape or closing the
 // window ends the program. --full-repaint draws the whole window every frame, the cost that
 // drawing only what changed saves. --frames stops after that many frames (offscreen, or in a
 // window with --screenshot); --data names the folder of the preferences (else the game's own).
 // --report-start prints the wall-clock time at which the first frame was drawn and the CPU time used
-// until then. --clock shows an
-// mm:ss clock that runs from the start, on a stopwatch of the timer module, as the game shows the
-// match time.
+// until then. --clock shows an mm:ss clock that runs from the start, on a stopwatch of the timer
+// module, as the game shows the match time.
+// --url is the launch address: one with the developer-mode word turns developer mode on (and keeps it
+// on in that data folder), and the developer overlay is drawn over the table.
 
 #include "Modules/Timer/ITimerModule.h"
 #include "TableExample.h"
@@ -18,11 +20,13 @@
 #include "app/HostPaths.h"
 #include "engine/Audio/AudioChannels.h"
 #include "engine/Audio/SoundLibrary.h"
+#include "engine/Overlay/OverlayLayer.h"
 #include "engine/Rendering/SceneRenderer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/GraphicRaycaster.h"
 #include "engine/UI/Text.h"
 #include "engine/backends/sdl/AtlasPreload.h"
+#include "engine/backends/sdl/ImGuiOverlay.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
@@ -53,6 +57,7 @@ struct Options
     std::optional<std::filesystem::path> Data;
     bool ReportStart = false;
     bool Clock = false;
+    std::string Url;
 };
 
 Options Parse(int argc, char** argv)
@@ -80,6 +85,8 @@ Options Parse(int argc, char** argv)
             options.Resources = argv[++i];
         else if (arg == "--data" && hasValue)
             options.Data = argv[++i];
+        else if (arg == "--url" && hasValue)
+            options.Url = argv[++i];
         else if (arg == "--size" && hasValue &&
                  std::sscanf(argv[++i], "%dx%d", &options.Size.W, &options.Size.H) == 2)
             continue;
@@ -120,7 +127,11 @@ int Run(const Options& options)
     App::GameHostOptions hostOptions;
     hostOptions.ResourceRoot = options.Resources;
     hostOptions.DataFolder = App::FindDataFolder(options.Data);
+    hostOptions.Application.LaunchUrl = options.Url;
     App::GameHost host(std::move(hostOptions), backend);
+    // Draws nothing unless developer mode put the overlay on the layer.
+    Backends::Sdl::ImGuiOverlay overlay(backend, host.Container().Resolve<Overlay::OverlayLayer>());
+    host.Renderer()->SetOverlay(&overlay);
 
     const Rendering::SpriteAtlas atlas = preload.Finish(backend.Device());
     // Sound plays through the backend's device: the sound card, or nowhere when none opens.
@@ -197,6 +208,7 @@ int Run(const Options& options)
     }
     for (auto& registration : registrations)
         registration.Dispose();
+    host.Renderer()->SetOverlay(nullptr);
     // The scene's sprites refer to the atlas: the scene goes first.
     host.Shutdown();
     return 0;

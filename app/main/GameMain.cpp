@@ -2,11 +2,13 @@
 // high-density screens. The mouse is the single finger; Escape is the phone's back key (at the
 // table it asks whether to quit). Closing the window quits too.
 //
-//   tavik [--size WxH] [--resources DIR] [--data DIR] [--report-start]
+//   tavik [--size WxH] [--resources DIR] [--data DIR] [--url ADDRESS] [--report-start]
 //
 //   --size          the window's size in points (default 480x960)
 //   --resources     the resource folder (else $TAVIK_RESOURCES, else the build's assets/Resources)
 //   --data          the data folder with the preferences (else $XDG_DATA_HOME/tavik)
+//   --url           the launch address (one with the developer-mode word turns developer mode on,
+//                   and the developer overlay is drawn over the game)
 //   --report-start  prints the wall-clock time at the end of the first frame, and the CPU time
 //                   used by then (for a caller that noted when it started the program)
 //
@@ -19,6 +21,9 @@
 #include "app/Scene/GameScene.h"
 #include "app/Scene/TableAtlases.h"
 #include "engine/Diagnostics/EngineLog.h"
+#include "engine/Overlay/OverlayLayer.h"
+#include "engine/Rendering/SceneRenderer.h"
+#include "engine/backends/sdl/ImGuiOverlay.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlMessageBox.h"
 #include "engine/backends/sdl/SdlRenderDevice.h"
@@ -41,13 +46,15 @@ constexpr int ExitBadOption = 2;
 constexpr int ExitCannotStart = 3;
 constexpr int ExitNoDisplay = 4;
 
-constexpr const char* Usage = "usage: tavik [--size WxH] [--resources DIR] [--data DIR] [--report-start]\n";
+constexpr const char* Usage =
+    "usage: tavik [--size WxH] [--resources DIR] [--data DIR] [--url ADDRESS] [--report-start]\n";
 
 struct Options
 {
     Engine::Rendering::PixelSize Size{480, 960};
     std::optional<std::filesystem::path> Resources;
     std::optional<std::filesystem::path> Data;
+    std::string Url;
     bool ReportStart = false;
 };
 
@@ -78,7 +85,7 @@ std::optional<Options> Parse(int argc, char** argv)
             options.ReportStart = true;
             continue;
         }
-        if (name != "--size" && name != "--resources" && name != "--data")
+        if (name != "--size" && name != "--resources" && name != "--data" && name != "--url")
         {
             std::fprintf(stderr, "tavik: unknown option %s\n%s", argv[i], Usage);
             return std::nullopt;
@@ -101,6 +108,10 @@ std::optional<Options> Parse(int argc, char** argv)
         else if (name == "--resources")
         {
             options.Resources = std::filesystem::path(value);
+        }
+        else if (name == "--url")
+        {
+            options.Url = value;
         }
         else
         {
@@ -173,7 +184,12 @@ int main(int argc, char** argv)
         Engine::Diagnostics::EngineLog dialogLog;
         Engine::Backends::Sdl::SdlMessageBox dialogs(dialogLog, backend->Device().Window());
         hostOptions.Dialogs = &dialogs;
+        hostOptions.Application.LaunchUrl = options->Url;
         App::GameHost host(std::move(hostOptions), *backend);
+        // Draws nothing unless developer mode put the overlay on the layer.
+        Engine::Backends::Sdl::ImGuiOverlay overlay(
+            *backend, host.Container().Resolve<Engine::Overlay::OverlayLayer>());
+        host.Renderer()->SetOverlay(&overlay);
         App::Scene::GameScene scene(host, atlases.Piles);
         if (options->ReportStart)
         {

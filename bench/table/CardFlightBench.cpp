@@ -14,6 +14,7 @@
 #include "app/Scene/TableAtlases.h"
 #include "app/Scene/TableLayers.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/RatioReporter.h"
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Rendering/SortingLayers.h"
 #include "engine/Scene/Scene.h"
@@ -176,41 +177,6 @@ void HandWrittenFrame(benchmark::State& state)
 }
 BENCHMARK(HandWrittenFrame);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-        {
-            _times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto animated = Find("CardAnimationsFrame");
-        const auto hand = Find("HandWrittenFrame");
-        if (animated != _times.end() && hand != _times.end() && hand->second > 0.0)
-        {
-            std::printf(
-                "52 cards in flight, card animations / hand-written per frame: %.2fx (goal: at most 2x)\n",
-                animated->second / hand->second);
-        }
-    }
-
-  private:
-    // The run of that name, or its median when the runs are repeated.
-    std::map<std::string, double>::const_iterator Find(const std::string& name) const
-    {
-        const auto median = _times.find(name + "_median");
-        return median != _times.end() ? median : _times.find(name);
-    }
-
-    std::map<std::string, double> _times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -220,7 +186,9 @@ int main(int argc, char** argv)
     {
         return 1;
     }
-    RatioReporter reporter;
+    RatioReporter reporter("CardAnimationsFrame", "HandWrittenFrame",
+                           "52 cards in flight, card animations / hand-written per frame",
+                           "goal: at most 2x");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 // the manager is and how many heap allocations a frame makes (the aim is none once running).
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/RatioReporter.h"
 #include "runtime/Tween/Tweens.h"
 
 #include <atomic>
@@ -171,32 +172,6 @@ void PlainLoopFrame(benchmark::State& state)
 }
 BENCHMARK(PlainLoopFrame);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-        {
-            _times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto managed = _times.find("TweenManagerFrame");
-        const auto plain = _times.find("PlainLoopFrame");
-        if (managed != _times.end() && plain != _times.end() && plain->second > 0.0)
-        {
-            std::printf("tween manager / plain loop per frame: %.2fx\n", managed->second / plain->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> _times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,7 +181,7 @@ int main(int argc, char** argv)
     {
         return 1;
     }
-    RatioReporter reporter;
+    RatioReporter reporter("TweenManagerFrame", "PlainLoopFrame", "tween manager / plain loop per frame");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

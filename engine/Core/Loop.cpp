@@ -167,6 +167,13 @@ void Loop::Run(IBackend& backend, const std::function<bool()>& keepRunning)
             {
                 break;
             }
+            if (until && *until <= 0.0)
+            {
+                // Due already, held back only by the frame rate: what arrives meanwhile waits for
+                // that frame anyway, so there is nothing to wake for.
+                backend.Sleep(due - now);
+                break;
+            }
             const std::optional<double> timeout = until ? std::optional(due - now) : std::nullopt;
             if (backend.WaitForEvents(timeout))
             {

@@ -1,5 +1,6 @@
 #include "engine/Rendering/SceneRenderer.h"
 
+#include "engine/Overlay/IOverlayRenderer.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/IBlitMaterial.h"
 #include "engine/Rendering/Renderer.h"
@@ -148,6 +149,10 @@ PixelRect SceneRenderer::Diff(const DrawList& list)
 bool SceneRenderer::RenderFrame()
 {
     const PixelSize screen = _device.ScreenSize();
+    const bool overlay = _overlay != nullptr && _overlay->IsActive();
+    // What the overlay covered is drawn again once it is gone.
+    _invalid = _invalid || overlay || _overlayDrawn;
+    _overlayDrawn = overlay;
     if (!_invalid && _scene.Revision() == _drawnRevision && _graphicsRevision == _drawnGraphicsRevision &&
         _layers.Revision() == _walkedLayers)
     {
@@ -177,6 +182,10 @@ bool SceneRenderer::RenderFrame()
         return false;
     const Color background = cameras.empty() ? Color::Black() : cameras.front()->BackgroundColor();
     _device.Draw(NoTexture, _list, damage, background);
+    if (overlay)
+    {
+        _overlay->Render();
+    }
     _device.Present(damage);
     _lastFrame.Drawn = true;
     _lastFrame.Damage = damage;

@@ -14,6 +14,9 @@
 // depth; the first clears to its background colour. A camera draws only objects on the layers of
 // its culling mask.
 //
+// An overlay (the developer tools) may be drawn over the scene: while it is active, every frame is
+// drawn whole, the overlay on top, and the frame after it goes inactive is drawn whole again.
+//
 // The scene, device, layers and rasteriser must outlive the renderer.
 
 #include "engine/Rendering/DrawList.h"
@@ -28,6 +31,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Engine::Overlay
+{
+class IOverlayRenderer;
+}
 namespace Engine::Scene
 {
 class GameObject;
@@ -62,6 +69,8 @@ class SceneRenderer final : public IGraphics
     void Invalidate() noexcept { _invalid = true; }
     // The device's screen has a new size.
     void OnScreenResized();
+    // The overlay drawn over every frame while it is active; null for none. It must outlive its use.
+    void SetOverlay(Overlay::IOverlayRenderer* overlay) noexcept { _overlay = overlay; }
     const FrameStats& LastFrame() const noexcept { return _lastFrame; }
 
     // The current frame's pixels, drawn first if anything changed.
@@ -101,6 +110,8 @@ class SceneRenderer final : public IGraphics
     std::uint64_t _graphicsRevision = 1;
     std::uint64_t _drawnGraphicsRevision = 0;
     bool _invalid = true;
+    Overlay::IOverlayRenderer* _overlay = nullptr;
+    bool _overlayDrawn = false;
     DrawList _list;
     std::vector<Drawn> _previous; // the last frame's items, by key
     FrameStats _lastFrame;

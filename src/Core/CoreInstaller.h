@@ -2,8 +2,7 @@
 
 #include "Core/DI/SubContainerInstaller.h"
 
-// The core module: the model registry (and, as the developer tools join, the model dump and the
-// hierarchy snapshot).
+// The core module: the model registry, the model dump and the UI hierarchy snapshot.
 
 namespace Vantrel::Core
 {

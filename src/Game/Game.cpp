@@ -116,7 +116,8 @@ void Game::ForceNewGame(EndGameReason reason)
 {
     if (!_isPlaying || _matchModule->Current().Info().IsVictory())
     {
-        _logger->Info("ForceNewGame({0}) ignored: no match is being played", static_cast<int>(reason));
+        _logger->Info("ForceNewGame({0}) ignored: no match is being played, or it is won",
+                      static_cast<int>(reason));
         return;
     }
     StopGameplay();

@@ -18,7 +18,6 @@ using Vantrel::Modules::Match::Model::CardId;
 using Vantrel::Modules::Match::Model::CardRank;
 using Vantrel::Modules::Match::Model::CardSuit;
 using Vantrel::Modules::Match::Model::ITable;
-using Vantrel::Modules::Match::Model::PileId;
 using Vantrel::Modules::Match::Model::PileType;
 
 // Seven desks, four foundations, the waste and the stock, given in the table view's order.

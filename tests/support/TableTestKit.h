@@ -149,6 +149,21 @@ class TableTestKit
         Scene.SetInjector(Vantrel::Core::DI::MakeSceneInjector(Container));
     }
 
+    // The objects go with their callbacks, as the host takes its scene apart: components let go of
+    // what they hold of each other before any is freed.
+    ~TableTestKit()
+    {
+        const auto roots = Scene.Roots();
+        for (Engine::Scene::GameObject* object :
+             std::vector<Engine::Scene::GameObject*>(roots.begin(), roots.end()))
+        {
+            Scene.Destroy(*object);
+        }
+        Scene.FlushDestroyed();
+    }
+    TableTestKit(const TableTestKit&) = delete;
+    TableTestKit& operator=(const TableTestKit&) = delete;
+
     // A card object as the game's template makes it, made through the pool.
     Vantrel::Game::Cards::CardFacade& BuildCard()
     {
@@ -195,6 +210,27 @@ class TableTestKit
         return *_pool;
     }
 
+    // A card of the pool showing a new model card, which the kit keeps.
+    Vantrel::Game::Cards::CardFacade& Spawn(Vantrel::Modules::Match::Model::CardId id, bool isOpen = true)
+    {
+        Infos.push_back(std::make_unique<Vantrel::Modules::Match::Model::CardInfo>(
+            id, isOpen, Vantrel::Modules::Match::Model::PileId{}));
+        return Pool().Spawn(
+            {Infos.back().get(), &Skin.GetFrontSkinFor(id.Rank, id.Suit), Skin.GetBackSkin()});
+    }
+
+    // Cards with the given open states, each showing the next card of the deck.
+    std::vector<Vantrel::Game::Cards::ICardFacade*> SpawnCards(const std::vector<bool>& open)
+    {
+        std::vector<Vantrel::Game::Cards::ICardFacade*> cards;
+        for (bool isOpen : open)
+        {
+            cards.push_back(&Spawn(
+                Vantrel::Modules::Match::Model::CardId::FromIndex(static_cast<int>(Infos.size())), isOpen));
+        }
+        return cards;
+    }
+
     // A pile object with its view of kind TView, input, collider and facade at a world position.
     template <typename TView>
     TView& BuildPile(Vantrel::Modules::Match::Model::PileId id, Engine::Math::Vector2 position,
@@ -232,6 +268,7 @@ class TableTestKit
     }
 
     std::size_t PoolSize = 4;
+    std::vector<std::unique_ptr<Vantrel::Modules::Match::Model::CardInfo>> Infos;
     Engine::Rendering::SortingLayers SortingLayers;
     int CardsSortingLayer = 0;
     Engine::Diagnostics::EngineLog EngineLog;

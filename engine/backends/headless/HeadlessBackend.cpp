@@ -116,9 +116,26 @@ bool HeadlessBackend::WaitForEvents(std::optional<double> timeoutSeconds)
 
 void HeadlessBackend::Sleep(double seconds)
 {
-    if (_clock != nullptr && seconds > 0.0)
+    if (_clock == nullptr || seconds <= 0.0)
     {
-        _clock->Advance(seconds);
+        return;
+    }
+    // What arrives meanwhile is queued for the next pump, as a window's input waits for it.
+    const double end = _clock->NowSeconds() + seconds;
+    while (!_arrivals.empty() && _arrivals.begin()->first <= end)
+    {
+        const auto next = _arrivals.begin();
+        if (next->first > _clock->NowSeconds())
+        {
+            _clock->Advance(next->first - _clock->NowSeconds());
+        }
+        auto arrival = std::move(next->second);
+        _arrivals.erase(next);
+        arrival();
+    }
+    if (end > _clock->NowSeconds())
+    {
+        _clock->Advance(end - _clock->NowSeconds());
     }
 }
 } // namespace Engine::Backends::Headless

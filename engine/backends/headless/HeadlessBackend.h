@@ -23,7 +23,7 @@
 // called; otherwise it moves the manual clock given to SetClock on by the timeout, as if it had
 // slept that long, and reports that nothing arrived. What a test schedules with ArriveAt comes
 // during such a wait: the clock stops at its time, the arrival runs (it queues input, posts work)
-// and the wait reports it.
+// and the wait reports it. During a sleep it runs at its time too, and waits for the next pump.
 
 namespace Engine::Core
 {

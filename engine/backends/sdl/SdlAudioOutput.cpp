@@ -29,8 +29,6 @@ void QuietAlsa()
 SdlAudioOutput::~SdlAudioOutput()
 {
     Close();
-    if (_subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOutput::Open(MixCallback mix)
@@ -53,17 +51,27 @@ bool SdlAudioOutput::Open(MixCallback mix)
     SDL_AudioSpec obtained{};
     _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (_device == 0)
+    {
+        Close();
         return false;
+    }
     SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
 void SdlAudioOutput::Close()
 {
-    if (_device == 0)
-        return;
-    SDL_CloseAudioDevice(_device);
-    _device = 0;
+    if (_device != 0)
+    {
+        SDL_CloseAudioDevice(_device);
+        _device = 0;
+    }
+    // The subsystem goes too: some drivers keep a thread that looks for new cards every second.
+    if (_subsystem)
+    {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _subsystem = false;
+    }
 }
 
 void SdlAudioOutput::Fill(void* self, std::uint8_t* stream, int length)

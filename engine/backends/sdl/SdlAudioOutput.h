@@ -1,11 +1,11 @@
 #pragma once
 
 // The sound card through SDL's own audio (no mixer library): 16-bit stereo at 44.1 kHz, SDL
-// converting to what the card wants. Nothing of SDL's audio starts until the first Open (on the
-// device's control thread): then the audio subsystem starts, quietly (the sound library's
-// complaints about a missing card are not printed), and stays up until the output is destroyed;
-// Close stops the card's thread. Decoding reads WAV files with SDL and needs no audio subsystem.
-// Needs a live SdlSession.
+// converting to what the card wants. Nothing of SDL's audio runs outside Open and Close (on the
+// device's control thread): Open starts the audio subsystem, quietly (the sound library's
+// complaints about a missing card are not printed), and the card's thread; Close, and an Open that
+// fails, stop both, since some drivers keep a thread that looks for new cards every second.
+// Decoding reads WAV files with SDL and needs no audio subsystem. Needs a live SdlSession.
 
 #include "engine/Audio/IAudioDevice.h"
 #include "engine/Audio/IAudioOutput.h"

@@ -108,6 +108,15 @@ void SdlBackend::Attach(Core::BackendTargets targets)
     };
 }
 
+void SdlBackend::SetEventIntercept(std::function<bool(const SDL_Event&)> intercept)
+{
+    if (!_pump)
+    {
+        throw std::logic_error("the SDL backend takes an event intercept once it is attached");
+    }
+    _pump->Intercept = std::move(intercept);
+}
+
 void SdlBackend::Pump()
 {
     if (!_pump)

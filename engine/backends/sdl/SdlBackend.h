@@ -3,9 +3,12 @@
 #include "engine/Core/IBackend.h"
 #include "engine/backends/sdl/SdlSession.h"
 
+#include <functional>
 #include <memory>
 #include <signal.h>
 #include <string>
+
+union SDL_Event;
 
 // The desktop backend on SDL2: a resizable window drawn by the software renderer (or an offscreen
 // surface, for tests and benchmarks, with SDL's dummy video and audio drivers), text in the DejaVu
@@ -53,6 +56,9 @@ class SdlBackend final : public Core::IBackend
 
     SdlRenderDevice& Device() noexcept { return *_device; }
     SdlSession& Session() noexcept { return _session; }
+    // Sees every event before the engine does; true keeps it from the engine (an overlay took it).
+    // Set after Attach; an empty function removes it.
+    void SetEventIntercept(std::function<bool(const SDL_Event&)> intercept);
 
   private:
     // Blocks the signals for as long as it lives and reads them from a signalfd.

@@ -182,8 +182,8 @@ bool SdlEventPump::WaitFor(std::optional<double> seconds, std::span<const int> d
         for (nfds_t i = firstOther; i < count; ++i)
             if ((polled[i].revents & POLLIN) != 0)
                 return true;
-        // Read what came into SDL's queue, so that the connection is quiet again; a signal's
-        // handler may have queued a quit.
+        // Read what came into SDL's queue, so that the connection is quiet again (also after a wait
+        // that a signal interrupted).
         SDL_PumpEvents();
         if (HasQueuedEvents())
             return true;
@@ -192,6 +192,10 @@ bool SdlEventPump::WaitFor(std::optional<double> seconds, std::span<const int> d
 
 void SdlEventPump::Handle(const SDL_Event& event)
 {
+    if (Intercept && Intercept(event))
+    {
+        return;
+    }
     switch (event.type)
     {
     case SDL_QUIT:

@@ -38,6 +38,8 @@ class SdlEventPump
     std::function<void(Rendering::PixelSize)> OnResized;
     // The window's contents were lost and must be drawn again.
     std::function<void()> OnExposed;
+    // Sees every event first; an event it returns true for goes no further (an overlay took it).
+    std::function<bool(const SDL_Event&)> Intercept;
 
     // Starts the input frame and handles every pending event.
     void Pump();

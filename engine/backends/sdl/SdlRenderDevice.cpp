@@ -268,6 +268,13 @@ std::uint64_t SdlRenderDevice::TextureVersion(TextureId texture) const
     return texture == Rendering::NoTexture ? 0 : Entry(texture).Version;
 }
 
+SDL_Renderer* SdlRenderDevice::TargetScreen()
+{
+    SDL_SetRenderTarget(_renderer, _screen);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return _renderer;
+}
+
 SDL_Texture* SdlRenderDevice::TargetTexture(TextureId target)
 {
     if (target == Rendering::NoTexture)

@@ -42,6 +42,9 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
     ~SdlRenderDevice() override;
 
     SDL_Window* Window() const noexcept { return _window; }
+    // For drawing that goes to SDL directly (the developer overlay): the renderer, set to draw into the
+    // screen without a clip.
+    SDL_Renderer* TargetScreen();
     // Adopts a new screen size (the window was resized). The screen's contents are lost: the
     // caller draws everything again.
     void Resize(Rendering::PixelSize size);

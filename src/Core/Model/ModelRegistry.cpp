@@ -12,14 +12,14 @@ std::vector<RegisteredModel> ModelRegistry::GetModels() const
     {
         if (auto instance = entry.Instance.lock())
         {
-            models.push_back(RegisteredModel{entry.Type, std::move(instance)});
+            models.push_back(RegisteredModel{entry.Type, std::move(instance), entry.Writer});
         }
     }
     return models;
 }
 
-void ModelRegistry::AddModel(Di::TypeId type, std::shared_ptr<void> model)
+void ModelRegistry::AddModel(Di::TypeId type, std::shared_ptr<void> model, ModelWriter writer)
 {
-    _models.push_back(Entry{type, std::move(model)});
+    _models.push_back(Entry{type, std::move(model), std::move(writer)});
 }
 } // namespace Vantrel::Core::Model

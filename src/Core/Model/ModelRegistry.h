@@ -15,13 +15,14 @@ class ModelRegistry final : public IModelRegistry
     using IModelRegistry::AddModel;
 
     std::vector<RegisteredModel> GetModels() const override;
-    void AddModel(Di::TypeId type, std::shared_ptr<void> model) override;
+    void AddModel(Di::TypeId type, std::shared_ptr<void> model, ModelWriter writer = {}) override;
 
   private:
     struct Entry
     {
         Di::TypeId Type;
         std::weak_ptr<void> Instance;
+        ModelWriter Writer;
     };
 
     std::vector<Entry> _models;

@@ -81,8 +81,11 @@ void PileCardAnimation::DoResetTilt(CardPose& pose)
     pose.Add({.Target = CardPose::Property::RootRotation, .Rotation = CardPose::Turn::Shortest, .End = {}});
 }
 
-void PileCardAnimation::Fly(Tween::Sequence& sequence, const CardPose& pose, float d) const
+void PileCardAnimation::FlyToPlace(CardPose& pose, const AnimationCardData& data)
 {
-    sequence.Insert(0.0f, pose.Build(Tweens(), d));
+    DoFlip(pose, *data.Card);
+    DoMove(pose, data.Position, {});
+    DoScale(pose);
+    DoTilt(pose, data.Card->View(), data.PileTransform);
 }
 } // namespace Vantrel::Game::CardAnimations

@@ -54,8 +54,13 @@ class PileCardAnimation : public IPileCardAnimation
     static void DoResetScale(CardPose& pose);
     static void DoResetTilt(CardPose& pose);
 
-    // Adds the flight of duration d to the sequence at time 0.
-    void Fly(Tween::Sequence& sequence, const CardPose& pose, float d) const;
+    // The sequence of a flight: its opening callback gives the card its flight order and runs
+    // onOpen(card), the moves that addMoves(pose) puts on the card's pose run over the duration, and
+    // the closing callback gives the card its index.
+    template <typename OnOpen, typename AddMoves>
+    Tween::Sequence Flight(const AnimationCardData& data, OnOpen onOpen, AddMoves addMoves) const;
+    // The moves of a flight onto a tableau or a foundation: face, place, lift and lean.
+    static void FlyToPlace(CardPose& pose, const AnimationCardData& data);
 
     Tween::TweenManager& Tweens() const noexcept { return *_tweens; }
 

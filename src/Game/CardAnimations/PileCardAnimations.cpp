@@ -13,75 +13,50 @@
 
 namespace Vantrel::Game::CardAnimations
 {
-namespace
+template <typename OnOpen, typename AddMoves>
+Tween::Sequence PileCardAnimation::Flight(const AnimationCardData& data, OnOpen onOpen,
+                                          AddMoves addMoves) const
 {
-// The sequence of a flight: its opening callback sets the flight order (and what else the pile
-// asks), the building blocks follow, and the closing callback at the end gives the card its index.
-template <typename OnOpen>
-Tween::Sequence OpenFlight(Tween::TweenManager& tweens, Cards::ICardFacade* card, int flightOrder,
-                           OnOpen onOpen)
-{
-    Tween::Sequence sequence = tweens.CreateSequence();
+    Cards::ICardFacade* card = data.Card;
+    const int flightOrder = FlightOrder(data);
+    Tween::Sequence sequence = Tweens().CreateSequence();
     sequence.InsertCallback(0.0f,
                             [card, flightOrder, onOpen]
                             {
                                 card->View().SetOrder(flightOrder);
                                 onOpen(*card);
                             });
+    CardPose pose(card->View().Transform(), card->View().LocalTransform());
+    addMoves(pose);
+    sequence.Insert(0.0f, pose.Build(Tweens(), DurationOf(data)));
+    sequence.AppendCallback([card, index = data.Index] { card->View().SetOrder(index); });
     return sequence;
 }
-
-void CloseFlight(Tween::Sequence& sequence, Cards::ICardFacade* card, int index)
-{
-    sequence.AppendCallback([card, index] { card->View().SetOrder(index); });
-}
-} // namespace
 
 Tween::Sequence DeskPileCardAnimation::CreateAnimation(const AnimationCardData& data)
 {
-    const float d = DurationOf(data);
-    Cards::ICardFacade* card = data.Card;
-    Tween::Sequence sequence = OpenFlight(Tweens(), card, FlightOrder(data),
-                                          [](Cards::ICardFacade& flying) { flying.SetInteractable(true); });
-    CardPose pose(card->View().Transform(), card->View().LocalTransform());
-    DoFlip(pose, *card);
-    DoMove(pose, data.Position, {});
-    DoScale(pose);
-    DoTilt(pose, card->View(), data.PileTransform);
-    Fly(sequence, pose, d);
-    CloseFlight(sequence, card, data.Index);
-    return sequence;
+    return Flight(
+        data, [](Cards::ICardFacade& flying) { flying.SetInteractable(true); },
+        [&data](CardPose& pose) { FlyToPlace(pose, data); });
 }
 
 Tween::Sequence FoundationPileCardAnimation::CreateAnimation(const AnimationCardData& data)
 {
-    const float d = DurationOf(data);
-    Cards::ICardFacade* card = data.Card;
-    Tween::Sequence sequence = OpenFlight(Tweens(), card, FlightOrder(data), [](Cards::ICardFacade&) {});
-    CardPose pose(card->View().Transform(), card->View().LocalTransform());
-    DoFlip(pose, *card);
-    DoMove(pose, data.Position, {});
-    DoScale(pose);
-    DoTilt(pose, card->View(), data.PileTransform);
-    Fly(sequence, pose, d);
-    CloseFlight(sequence, card, data.Index);
-    return sequence;
+    return Flight(
+        data, [](Cards::ICardFacade&) {}, [&data](CardPose& pose) { FlyToPlace(pose, data); });
 }
 
 Tween::Sequence StockPileCardAnimation::CreateAnimation(const AnimationCardData& data)
 {
-    const float d = DurationOf(data);
-    Cards::ICardFacade* card = data.Card;
-    Tween::Sequence sequence = OpenFlight(Tweens(), card, FlightOrder(data),
-                                          [](Cards::ICardFacade& flying) { flying.SetInteractable(false); });
-    CardPose pose(card->View().Transform(), card->View().LocalTransform());
-    DoMove(pose, {}, {});
-    DoScale(pose);
-    DoFlip(pose, *card);
-    DoTilt(pose, card->View(), data.PileTransform);
-    Fly(sequence, pose, d);
-    CloseFlight(sequence, card, data.Index);
-    return sequence;
+    return Flight(
+        data, [](Cards::ICardFacade& flying) { flying.SetInteractable(false); },
+        [&data](CardPose& pose)
+        {
+            DoMove(pose, {}, {});
+            DoScale(pose);
+            DoFlip(pose, *data.Card);
+            DoTilt(pose, data.Card->View(), data.PileTransform);
+        });
 }
 
 float WastePileCardAnimation::FanOffset(int index, int count) noexcept
@@ -97,28 +72,24 @@ float WastePileCardAnimation::FanOffset(int index, int count) noexcept
 
 Tween::Sequence WastePileCardAnimation::CreateAnimation(const AnimationCardData& data)
 {
-    const float d = DurationOf(data);
-    Cards::ICardFacade* card = data.Card;
     const bool isTop = data.Index == data.CardsCount - 1;
-    Tween::Sequence sequence =
-        OpenFlight(Tweens(), card, FlightOrder(data),
-                   [isTop](Cards::ICardFacade& flying) { flying.SetInteractable(isTop); });
-    CardPose pose(card->View().Transform(), card->View().LocalTransform());
-    DoFlip(pose, *card);
-    if (data.IsNewCard)
-    {
-        DoTilt(pose, card->View(), data.PileTransform);
-        DoScale(pose);
-    }
-    else
-    {
-        DoResetTilt(pose);
-        DoResetScale(pose);
-    }
-    DoMove(pose, {-FanOffset(data.Index, data.CardsCount), 0.0f}, {});
-    Fly(sequence, pose, d);
-    CloseFlight(sequence, card, data.Index);
-    return sequence;
+    return Flight(
+        data, [isTop](Cards::ICardFacade& flying) { flying.SetInteractable(isTop); },
+        [&data](CardPose& pose)
+        {
+            DoFlip(pose, *data.Card);
+            if (data.IsNewCard)
+            {
+                DoTilt(pose, data.Card->View(), data.PileTransform);
+                DoScale(pose);
+            }
+            else
+            {
+                DoResetTilt(pose);
+                DoResetScale(pose);
+            }
+            DoMove(pose, {-FanOffset(data.Index, data.CardsCount), 0.0f}, {});
+        });
 }
 
 Tween::Sequence SelectionPileCardAnimation::CreateAnimation(const AnimationCardData& data)
@@ -132,7 +103,7 @@ Tween::Sequence SelectionPileCardAnimation::CreateAnimation(const AnimationCardD
     DoResetTilt(pose);
     DoResetScale(pose);
     DoFlip(pose, *card);
-    Fly(sequence, pose, d);
+    sequence.Insert(0.0f, pose.Build(Tweens(), d));
     return sequence;
 }
 

@@ -4,9 +4,10 @@
 #include <string_view>
 
 // The keys under which the game and its services keep values in the storage module. All() lists
-// exactly these keys (the top-level ones, then those of the groups): the storage dump shows the
-// values of these keys and of no other, so keys stored elsewhere (the settings model, the
-// developer switch, the proxy entries) never appear in it.
+// exactly these keys, in the order the storage dump shows them (the groups' keys in declaration
+// order, then the top-level ones): the dump shows the values of these keys and of no other, so
+// keys stored elsewhere (the settings model, the developer switch, the proxy entries) never appear
+// in it.
 
 namespace Vantrel::Game::Constants
 {
@@ -41,17 +42,17 @@ struct StorageConstants
 
     static constexpr std::array<std::string_view, 11> All() noexcept
     {
-        return {UserId,
-                FinishedMatchesAmount,
-                FirstLaunchDateTime,
-                FirstLaunchTutorial,
-                EasyMatchesOrder,
-                MatchResult::BestTime,
+        return {MatchResult::BestTime,
                 MatchResult::BestMoves,
                 MatchResult::BestScore,
                 Reporting::CrashEvent,
                 Debug::ForceBiToProd,
-                Debug::ForceSendEvents};
+                Debug::ForceSendEvents,
+                UserId,
+                FinishedMatchesAmount,
+                FirstLaunchDateTime,
+                FirstLaunchTutorial,
+                EasyMatchesOrder};
     }
 };
 } // namespace Vantrel::Game::Constants

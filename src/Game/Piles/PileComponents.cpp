@@ -1,5 +1,6 @@
 #include "Extensions/EngineEventExtensions.h"
 #include "Game/Constants/CardConstants.h"
+#include "Game/Extensions/ComponentExtensions.h"
 #include "Game/Piles/IPileInfoProvider.h"
 #include "Game/Piles/PileBounds.h"
 #include "Game/Piles/PileFacade.h"
@@ -17,20 +18,9 @@
 
 namespace Vantrel::Game::Piles
 {
-using Constants::CardConstants;
+using Extensions::ComponentExtensions;
 
-namespace
-{
-template <typename T> T& Beside(const Engine::Scene::Component& component, const char* what)
-{
-    T* found = component.GetGameObject().GetComponent<T>();
-    if (found == nullptr)
-    {
-        throw std::logic_error("The pile object " + component.GetGameObject().Name() + " has no " + what);
-    }
-    return *found;
-}
-} // namespace
+using Constants::CardConstants;
 
 // PileFacade ---------------------------------------------------------------------------------------
 
@@ -43,7 +33,7 @@ IPileView& PileFacade::View()
 {
     if (_pileView == nullptr)
     {
-        _pileView = &Beside<IPileView>(*this, "pile view");
+        _pileView = &ComponentExtensions::Beside<IPileView>(*this, "pile view");
     }
     return *_pileView;
 }
@@ -52,7 +42,7 @@ IPileInput& PileFacade::Input()
 {
     if (_input == nullptr)
     {
-        _input = &Beside<IPileInput>(*this, "pile input");
+        _input = &ComponentExtensions::Beside<IPileInput>(*this, "pile input");
     }
     return *_input;
 }
@@ -75,7 +65,7 @@ void PileHighlight::Construct(std::shared_ptr<Tween::TweenManager> tweens)
 void PileHighlight::OnCreation()
 {
     ComponentBase::OnCreation();
-    _pileInput = &Beside<IPileInput>(*this, "pile input");
+    _pileInput = &ComponentExtensions::Beside<IPileInput>(*this, "pile input");
 }
 
 void PileHighlight::OnActivation()
@@ -117,7 +107,7 @@ void DeskPileHighlight::OnCreation()
 {
     PileHighlight::OnCreation();
     _baseSize = Renderer().Size();
-    _pileInfoProvider = &Beside<IPileInfoProvider>(*this, "tableau pile view");
+    _pileInfoProvider = &ComponentExtensions::Beside<IPileInfoProvider>(*this, "tableau pile view");
 }
 
 void DeskPileHighlight::OnActivation()
@@ -132,7 +122,7 @@ void DeskPileHighlight::OnActivation()
 
 void PileBounds::OnEnabled()
 {
-    _disposable = Beside<IPileInfoProvider>(*this, "tableau pile view")
+    _disposable = ComponentExtensions::Beside<IPileInfoProvider>(*this, "tableau pile view")
                       .OnCardsAmountChanged()
                       .Subscribe([this](int count) { RecalculateCollider(count); });
     RecalculateCollider(0);
@@ -145,9 +135,9 @@ void PileBounds::OnDisabled()
 
 void PileBounds::RecalculateCollider(int count)
 {
-    auto& collider = Beside<Engine::Events::BoxCollider2D>(*this, "collider");
-    const float spacing =
-        Beside<IPileInfoProvider>(*this, "tableau pile view").CalculateSpacing(std::max(count - 1, 0));
+    auto& collider = ComponentExtensions::Beside<Engine::Events::BoxCollider2D>(*this, "collider");
+    const float spacing = ComponentExtensions::Beside<IPileInfoProvider>(*this, "tableau pile view")
+                              .CalculateSpacing(std::max(count - 1, 0));
     const Engine::Math::Vector2 card = CardConstants::CardSize;
     collider.SetSize({card.x, 2.0f * card.y + spacing});
     collider.SetOffset({0.0f, -(card.y + spacing) / 2.0f});

@@ -1,4 +1,5 @@
 #include "Game/Cards/ICardFacade.h"
+#include "Game/Extensions/ComponentExtensions.h"
 #include "Game/Piles/FoundationLandingEffectView.h"
 #include "Game/Piles/FoundationPileView.h"
 #include "Game/Piles/FoundationStreakSounds.h"
@@ -13,6 +14,8 @@
 
 namespace Vantrel::Game::Piles
 {
+using Extensions::ComponentExtensions;
+
 namespace
 {
 using CardAnimations::AnimationCardData;
@@ -25,16 +28,6 @@ using Modules::Match::Score::Model::ScoreReason;
 bool GivesFeedback(const AnimationCardData& data)
 {
     return !data.IsReturning && data.MoveResult != nullptr && data.WithSounds;
-}
-
-template <typename T> T& Beside(const Engine::Scene::Component& component, const char* what)
-{
-    T* found = component.GetGameObject().GetComponent<T>();
-    if (found == nullptr)
-    {
-        throw std::logic_error("The pile object " + component.GetGameObject().Name() + " has no " + what);
-    }
-    return *found;
 }
 } // namespace
 
@@ -49,7 +42,7 @@ void FoundationLandingEffectView::Construct(
 void FoundationLandingEffectView::OnCreation()
 {
     ComponentBase::OnCreation();
-    _pileView = &Beside<IPileView>(*this, "pile view");
+    _pileView = &ComponentExtensions::Beside<IPileView>(*this, "pile view");
 }
 
 void FoundationLandingEffectView::OnStarted()
@@ -80,7 +73,7 @@ void FoundationStreakSounds::Construct(std::shared_ptr<Modules::Audio::Module::I
 void FoundationStreakSounds::OnCreation()
 {
     ComponentBase::OnCreation();
-    _pileView = &Beside<FoundationPileView>(*this, "foundation view");
+    _pileView = &ComponentExtensions::Beside<FoundationPileView>(*this, "foundation view");
 }
 
 void FoundationStreakSounds::OnStarted()
@@ -111,7 +104,7 @@ void PileScoreEffectView::Construct(std::shared_ptr<VFX::Score::IScoreAnimation>
 void PileScoreEffectView::OnCreation()
 {
     ComponentBase::OnCreation();
-    _pileView = &Beside<IPileView>(*this, "pile view");
+    _pileView = &ComponentExtensions::Beside<IPileView>(*this, "pile view");
 }
 
 void PileScoreEffectView::OnStarted()

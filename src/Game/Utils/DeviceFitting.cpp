@@ -1,4 +1,5 @@
 #include "Game/Constants/EngineLayers.h"
+#include "Game/Extensions/ComponentExtensions.h"
 #include "Game/Helpers/SortingOrderHelper.h"
 #include "Game/Utils/AnchorPosition.h"
 #include "Game/Utils/CameraBoundsFit.h"
@@ -21,22 +22,11 @@
 
 namespace Vantrel::Game::Utils
 {
-namespace
-{
-template <typename T> T& Beside(const Engine::Scene::Component& component, const char* what)
-{
-    T* found = component.GetGameObject().GetComponent<T>();
-    if (found == nullptr)
-    {
-        throw std::logic_error("The object " + component.GetGameObject().Name() + " has no " + what);
-    }
-    return *found;
-}
-} // namespace
+using Extensions::ComponentExtensions;
 
 void SafeArea::ApplySafeArea()
 {
-    auto& rect = Beside<Engine::UI::RectTransform>(*this, "RectTransform");
+    auto& rect = ComponentExtensions::Beside<Engine::UI::RectTransform>(*this, "RectTransform");
     const bool indents = !_settings.OnlyIOSIndent ||
                          _application->Platform() == Engine::Platform::RuntimePlatform::IPhonePlayer;
     const float bottomFactor = indents ? _settings.BottomSafeZoneIndent : 1.0f;
@@ -57,8 +47,8 @@ void SafeArea::ApplySafeArea()
 
 void CameraBoundsFit::OnCreated()
 {
-    _camera = &Beside<Engine::Rendering::Camera>(*this, "camera");
-    _collider = &Beside<Engine::Events::BoxCollider2D>(*this, "collider");
+    _camera = &ComponentExtensions::Beside<Engine::Rendering::Camera>(*this, "camera");
+    _collider = &ComponentExtensions::Beside<Engine::Events::BoxCollider2D>(*this, "collider");
 }
 
 void CameraBoundsFit::Fit()
@@ -87,7 +77,7 @@ void DynamicDragThreshold::OnStarted()
 
 void AnchorPosition::UpdatePosition()
 {
-    const auto& collider = Beside<Engine::Events::BoxCollider2D>(*this, "collider");
+    const auto& collider = ComponentExtensions::Beside<Engine::Events::BoxCollider2D>(*this, "collider");
     const Engine::Math::Vector3 anchor = _anchorTransform->Position();
     const float halfHeight = collider.WorldBounds().height / 2.0f;
     const float z = GetTransform().Position().z;

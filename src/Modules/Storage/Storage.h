@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Constants/StorageConstants.h"
 #include "Modules/Storage/IStorage.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Di/Inject.h"
@@ -20,7 +21,13 @@ class Storage final : public IStorage
   public:
     using Dependencies = Di::Inject<Engine::Storage::PlayerPrefs>;
 
-    explicit Storage(std::shared_ptr<Engine::Storage::PlayerPrefs> prefs) : _prefs(std::move(prefs)) {}
+    explicit Storage(std::shared_ptr<Engine::Storage::PlayerPrefs> prefs) : _prefs(std::move(prefs))
+    {
+        for (std::string_view key : Game::Constants::StorageConstants::All())
+        {
+            _dumpKeys.emplace_back(key);
+        }
+    }
 
     bool Remove(const std::string& key) override;
     void Set(const std::string& key, const std::string& jsonText) override;
@@ -30,7 +37,14 @@ class Storage final : public IStorage
     bool HasKey(const std::string& key) const { return _prefs->HasKey(key); }
     nlohmann::ordered_json Dump(const std::vector<std::string>& keys) const;
 
+    // The debug dump lists the game's storage keys as "Collection", in their order.
+    template <typename TVisitor> void VisitMembers(TVisitor& visit) const
+    {
+        visit("Collection", Dump(_dumpKeys));
+    }
+
   private:
     std::shared_ptr<Engine::Storage::PlayerPrefs> _prefs;
+    std::vector<std::string> _dumpKeys;
 };
 } // namespace Vantrel::Modules::Storage

@@ -3,6 +3,7 @@
 #include "Modules/Timer/Timer.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,17 @@ class TimersModel final
         return std::erase_if(_timers, [&](const Entry& entry) { return entry.first == id; }) > 0;
     }
     void Clear() { _timers.clear(); }
+
+    // The debug dump: each timer's whole seconds by id, in creation order.
+    template <typename TVisitor> void VisitMembers(TVisitor& visit) const
+    {
+        nlohmann::ordered_json seconds = nlohmann::ordered_json::object();
+        for (const auto& [id, timer] : _timers)
+        {
+            seconds[id] = timer->Time().Value().count();
+        }
+        visit("Timers", seconds);
+    }
 
   private:
     std::vector<Entry> _timers;

@@ -13,5 +13,11 @@ struct ViewModel
 {
     std::vector<IController*> Controllers;
     int ViewsCounter = 0;
+
+    // The debug dump leaves the controllers out: they are scene components.
+    template <typename TVisitor> void VisitMembers(TVisitor& visit) const
+    {
+        visit("ViewsCounter", ViewsCounter);
+    }
 };
 } // namespace Vantrel::Modules::ViewModule

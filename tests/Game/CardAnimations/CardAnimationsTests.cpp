@@ -19,22 +19,15 @@ using namespace Vantrel::Game::CardAnimations;
 using Engine::Math::Vector2;
 using Engine::Math::Vector3;
 using Vantrel::Game::Cards::CardFacade;
-using Vantrel::Game::Cards::CardSpawnData;
 using Vantrel::Game::Constants::CardConstants;
 using Vantrel::Modules::Match::Model::CardId;
-using Vantrel::Modules::Match::Model::CardInfo;
-using Vantrel::Modules::Match::Model::PileId;
 
 class CardAnimationsTest : public testing::Test
 {
   protected:
     CardFacade& Card(bool isOpen = true)
     {
-        _infos.push_back(
-            std::make_unique<CardInfo>(CardId::FromIndex(static_cast<int>(_infos.size())), isOpen, PileId{}));
-        const CardId id = _infos.back()->Id();
-        CardFacade& card = kit.Pool().Spawn(
-            CardSpawnData{_infos.back().get(), &kit.Skin.GetFrontSkinFor(id.Rank, id.Suit), nullptr});
+        CardFacade& card = kit.Spawn(CardId::FromIndex(static_cast<int>(kit.Infos.size())), isOpen);
         card.View().SetParent(&_pile.GetTransform(), false);
         return card;
     }
@@ -64,7 +57,6 @@ class CardAnimationsTest : public testing::Test
 
     TestSupport::TableTestKit kit;
     Engine::Scene::GameObject& _pile = kit.Scene.CreateObject("Pile");
-    std::vector<std::unique_ptr<CardInfo>> _infos;
     float _elapsed = 0.0f;
 };
 

@@ -12,8 +12,6 @@ namespace
 using namespace Vantrel::Game::Cards;
 using Vantrel::Modules::Match::Model::CardId;
 using Vantrel::Modules::Match::Model::CardInfo;
-using Vantrel::Modules::Match::Model::CardRank;
-using Vantrel::Modules::Match::Model::CardSuit;
 using Vantrel::Modules::Match::Model::ICardInfo;
 using Vantrel::Modules::Match::Model::PileId;
 

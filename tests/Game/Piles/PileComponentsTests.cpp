@@ -16,12 +16,8 @@ namespace
 {
 using namespace Vantrel::Game::Piles;
 using Engine::Math::Vector2;
-using Vantrel::Game::Cards::CardSpawnData;
 using Vantrel::Game::Cards::ICardFacade;
 using Vantrel::Game::Constants::CardConstants;
-using Vantrel::Modules::Match::Model::CardId;
-using Vantrel::Modules::Match::Model::CardInfo;
-using Vantrel::Modules::Match::Model::PileId;
 using Vantrel::Modules::Match::Model::PileType;
 
 class PileComponentsTest : public testing::Test
@@ -41,19 +37,7 @@ class PileComponentsTest : public testing::Test
         _desk->GetGameObject().AddComponent<PileBounds>();
     }
 
-    std::vector<ICardFacade*> Cards(std::vector<bool> open)
-    {
-        std::vector<ICardFacade*> cards;
-        for (bool isOpen : open)
-        {
-            _infos.push_back(std::make_unique<CardInfo>(CardId::FromIndex(static_cast<int>(_infos.size())),
-                                                        isOpen, PileId{}));
-            const CardId id = _infos.back()->Id();
-            cards.push_back(&kit.Pool().Spawn(
-                CardSpawnData{_infos.back().get(), &kit.Skin.GetFrontSkinFor(id.Rank, id.Suit), nullptr}));
-        }
-        return cards;
-    }
+    std::vector<ICardFacade*> Cards(const std::vector<bool>& open) { return kit.SpawnCards(open); }
 
     Engine::Events::BoxCollider2D& Collider() const
     {
@@ -84,7 +68,6 @@ class PileComponentsTest : public testing::Test
     DeskPileView* _desk = nullptr;
     Engine::Rendering::SpriteRenderer* _glow = nullptr;
     DeskPileHighlight* _highlight = nullptr;
-    std::vector<std::unique_ptr<CardInfo>> _infos;
     Engine::Input::InputState _input;
     Engine::Events::EventSystem _events{kit.Scene, _input};
     Lifetime::Subscription _registration;

@@ -15,14 +15,11 @@
 namespace
 {
 using namespace Vantrel::Game::Piles;
-using Vantrel::Game::Cards::CardSpawnData;
 using Vantrel::Game::Cards::ICardFacade;
 using Vantrel::Modules::Match::Model::CardId;
-using Vantrel::Modules::Match::Model::CardInfo;
 using Vantrel::Modules::Match::Model::CardRank;
 using Vantrel::Modules::Match::Model::CardSuit;
 using Vantrel::Modules::Match::Model::MoveResult;
-using Vantrel::Modules::Match::Model::PileId;
 using Vantrel::Modules::Match::Model::PileType;
 using Vantrel::Modules::Match::Score::Model::MoveScoreInfo;
 using Vantrel::Modules::Match::Score::Model::MoveStreakInfo;
@@ -65,12 +62,7 @@ class PileEffectListenersTest : public testing::Test
         kit.PoolSize = 8;
     }
 
-    ICardFacade& Card(CardId id)
-    {
-        _infos.push_back(std::make_unique<CardInfo>(id, true, PileId{}));
-        return kit.Pool().Spawn(
-            CardSpawnData{_infos.back().get(), &kit.Skin.GetFrontSkinFor(id.Rank, id.Suit), nullptr});
-    }
+    ICardFacade& Card(CardId id) { return kit.Spawn(id); }
 
     // Lays the card on the pile as the refresh after a move does, and lets it land.
     void Land(IPileView& pile, ICardFacade& card, std::shared_ptr<const MoveResult> result,
@@ -115,7 +107,6 @@ class PileEffectListenersTest : public testing::Test
     RecordingBurst _burst;
     DeskPileView* _desk = nullptr;
     FoundationPileView* _foundation = nullptr;
-    std::vector<std::unique_ptr<CardInfo>> _infos;
 };
 
 TEST_F(PileEffectListenersTest, ADealOrForcedLandingPlaysNoEffectButTheHaptic)

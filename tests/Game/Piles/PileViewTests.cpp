@@ -16,14 +16,9 @@ namespace
 using namespace Vantrel::Game::Piles;
 using Engine::Math::Vector2;
 using Vantrel::Game::CardAnimations::AnimationCardData;
-using Vantrel::Game::Cards::CardFacade;
-using Vantrel::Game::Cards::CardSpawnData;
 using Vantrel::Game::Cards::ICardFacade;
 using Vantrel::Game::Constants::CardConstants;
-using Vantrel::Modules::Match::Model::CardId;
-using Vantrel::Modules::Match::Model::CardInfo;
 using Vantrel::Modules::Match::Model::MoveResult;
-using Vantrel::Modules::Match::Model::PileId;
 using Vantrel::Modules::Match::Model::PileType;
 using Vantrel::Modules::Vibration::Model::Platform;
 using Vantrel::Modules::Vibration::Model::VibrationType;
@@ -32,19 +27,7 @@ class PileViewTest : public testing::Test
 {
   protected:
     // Cards with the given open states, bottom first.
-    std::vector<ICardFacade*> Cards(std::vector<bool> open)
-    {
-        std::vector<ICardFacade*> cards;
-        for (bool isOpen : open)
-        {
-            _infos.push_back(std::make_unique<CardInfo>(CardId::FromIndex(static_cast<int>(_infos.size())),
-                                                        isOpen, PileId{}));
-            const CardId id = _infos.back()->Id();
-            cards.push_back(&kit.Pool().Spawn(
-                CardSpawnData{_infos.back().get(), &kit.Skin.GetFrontSkinFor(id.Rank, id.Suit), nullptr}));
-        }
-        return cards;
-    }
+    std::vector<ICardFacade*> Cards(const std::vector<bool>& open) { return kit.SpawnCards(open); }
 
     // Records every landing the pile reports.
     void Listen(IPileView& pile)
@@ -56,7 +39,6 @@ class PileViewTest : public testing::Test
     static Vector2 LocalXY(ICardFacade* card) { return card->View().Transform().LocalPosition().XY(); }
 
     TestSupport::TableTestKit kit;
-    std::vector<std::unique_ptr<CardInfo>> _infos;
     std::vector<AnimationCardData> _landed;
 };
 
@@ -66,7 +48,7 @@ TEST_F(PileViewTest, TableauCardsFanDownByTheOpenStateOfTheCardsAbove)
     const std::vector<ICardFacade*> cards = Cards({false, false, false, true});
     desk.AddCards(cards);
     EXPECT_NEAR(desk.GetCardPosition(3).y, -0.925f, 1e-5f);
-    EXPECT_NEAR(desk.GetNextCardPosition(*_infos[3]).y, -1.54167f, 1e-4f);
+    EXPECT_NEAR(desk.GetNextCardPosition(*kit.Infos[3]).y, -1.54167f, 1e-4f);
 
     Async::Task<> refresh = desk.Refresh({}, nullptr, true);
     EXPECT_FALSE(refresh.IsCompleted());
@@ -99,7 +81,7 @@ TEST_F(PileViewTest, ARefreshMovesOnlyNewCardsAndCardsThatTurned)
     // The top card leaves; the card under it turns up where it lies.
     const std::vector<ICardFacade*> top{cards[2]};
     desk.RemoveCards(top);
-    _infos[1]->SetIsOpen(true);
+    kit.Infos[1]->SetIsOpen(true);
     const Vector2 before = LocalXY(cards[1]);
     Async::Task<> turned = desk.Refresh({}, nullptr, true);
     EXPECT_FALSE(cards[0]->View().IsAnimating());

@@ -275,7 +275,8 @@ TEST_F(StorageTest, ADamagedValueMakesTryGetFalseWithTheDefault)
 
 TEST_F(StorageTest, ATextThatIsNotUtf8IsRefusedWithAWarningAndLaterSavesGoOn)
 {
-    _module->Set<std::string>("user_id", "u\xFF1");
+    _module->Set<std::string>("user_id", "u\xFF"
+                                         "1");
     EXPECT_FALSE(_prefs->HasKey("user_id"));
     ASSERT_EQ(_logger->Lines.size(), 1u);
     EXPECT_EQ(_logger->Lines[0].first, LogLevel::Warning);

@@ -1,11 +1,15 @@
+#include "Game/CardAnimations/CardShakeAnimation.h"
+#include "Game/CardAnimations/DeskPileCardAnimation.h"
+#include "Game/CardAnimations/FoundationPileCardAnimation.h"
+#include "Game/CardAnimations/SelectionPileCardAnimation.h"
+#include "Game/CardAnimations/StockPileCardAnimation.h"
+#include "Game/CardAnimations/WastePileCardAnimation.h"
 #include "Game/Cards/CardPool.h"
 #include "Game/Constants/CardConstants.h"
-#include "Game/DI/AnimationsInstaller.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/RawLayout.h"
 #include "Game/Piles/DeskPileView.h"
 #include "Game/Piles/FoundationPileView.h"
-#include "Game/Piles/FoundationStreakSounds.h"
 #include "Game/Piles/PileFacade.h"
 #include "Game/Piles/SelectionPile.h"
 #include "Game/Piles/StockPileView.h"
@@ -63,8 +67,8 @@ std::string ReadText(const std::filesystem::path& path)
 }
 
 // The table scene of the game on the SDL backend's offscreen surface, with the services the table's
-// views take from the container (the audio, the vibration and the effects recorded), dealt from a
-// shipped preset through the table view's forced refresh.
+// views take from the host's container (the effects do nothing), dealt from a shipped preset through
+// the table view's forced refresh.
 class TableScreenshot
 {
   public:
@@ -162,8 +166,6 @@ class TableScreenshot
     App::Scene::TableScene Table;
     std::unique_ptr<TableView> View;
     std::unique_ptr<ITable> Model;
-    TestSupport::RecordingAudio Audio;
-    TestSupport::RecordingVibration Vibration;
 
   private:
     class NoEffects final : public VFX::Score::IScoreAnimation, public VFX::Foundation::IFoundationAnimation
@@ -175,16 +177,30 @@ class TableScreenshot
 
     void Bind(Di::DiContainer& container)
     {
-        // The root binds the real modules too: these serve the table's views in their place.
-        container.Bind<Vantrel::Modules::Audio::Module::IAudioModule>()
-            .FromInstance(TestSupport::Borrow(Audio))
-            .WhenInjectedInto<Piles::FoundationStreakSounds>();
-        container.Bind<Vantrel::Modules::Vibration::Module::IVibrationModule>()
-            .FromInstance(TestSupport::Borrow(Vibration))
-            .WhenInjectedInto<Piles::FoundationPileView>();
+        using namespace CardAnimations;
         container.Bind<VFX::Score::IScoreAnimation, VFX::Foundation::IFoundationAnimation>().FromInstance(
             TestSupport::Borrow(_effects));
-        Vantrel::Game::DI::AnimationsInstaller::Install(container);
+        container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
+        container.Bind<IPileCardAnimation>()
+            .To<StockPileCardAnimation>()
+            .AsCached()
+            .WhenInjectedInto<Piles::StockPileView>();
+        container.Bind<IPileCardAnimation>()
+            .To<WastePileCardAnimation>()
+            .AsCached()
+            .WhenInjectedInto<Piles::WastePileView>();
+        container.Bind<IPileCardAnimation>()
+            .To<SelectionPileCardAnimation>()
+            .AsCached()
+            .WhenInjectedInto<Piles::SelectionPile>();
+        container.Bind<IPileCardAnimation>()
+            .To<DeskPileCardAnimation>()
+            .AsCached()
+            .WhenInjectedInto<Piles::DeskPileView>();
+        container.Bind<IPileCardAnimation>()
+            .To<FoundationPileCardAnimation>()
+            .AsCached()
+            .WhenInjectedInto<Piles::FoundationPileView>();
     }
 
     Engine::Backends::Sdl::SdlBackend _backend;

@@ -12,5 +12,7 @@ struct OverlaySettings
     bool CollapseDuplicateLogEntries = true;
     // The console keeps at most this many entries; older ones are dropped.
     std::size_t MaximumConsoleEntries = 1500;
+    // The overlay's window is first shown collapsed to its title bar, out of the game's way.
+    bool StartCollapsed = true;
 };
 } // namespace Vantrel::Core::DevTools::Overlay

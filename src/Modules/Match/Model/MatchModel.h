@@ -3,6 +3,7 @@
 // contents.
 #pragma once
 
+#include "Game/Helpers/TableNotation.h"
 #include "Modules/Match/Interactor/MoveCommands/MoveCommandFactory.h"
 #include "Modules/Match/Interactor/Rules/IMoveRule.h"
 #include "Modules/Match/Interactor/WinConditions/AllCardsInFoundationsWinCondition.h"
@@ -58,6 +59,20 @@ class MatchModel
             return static_cast<double>(Timer->Time().Value().count());
         }
         return Clock != nullptr ? Clock->Time() : 0.0;
+    }
+
+    // The debug dump: the ids, the table in its one-line notation, the clock, the score and the moves.
+    template <typename TVisitor> void VisitMembers(TVisitor& visit) const
+    {
+        visit("MatchId", MatchId);
+        visit("Table", Table ? std::optional<std::string>(Game::Helpers::TableNotation::Format(*Table))
+                             : std::optional<std::string>());
+        visit("LayoutId", LayoutId);
+        visit("LayoutRawId", LayoutRawId);
+        visit("ClockTime", ClockTime());
+        visit("MovesCount", Move.MovesCount.Value());
+        visit("Score", Score.Value());
+        visit("IsMatchStarted", IsMatchStarted);
     }
 };
 
