@@ -28,20 +28,20 @@ constexpr const char* HideEvent = "HideResult";
 constexpr float ShowSeconds = 0.35f;
 constexpr float HideSeconds = 0.2f;
 
-constexpr Vector2 PanelSize{8.6f, 10.2f};
-constexpr float StarY = 4.25f;
+constexpr Vector2 PanelSize{8.6f, 9.6f};
+constexpr float StarY = 3.95f;
 constexpr float StarSize = 1.3f;
-constexpr float TitleY = 3.2f;
+constexpr float TitleY = 2.9f;
 constexpr float TitleSize = 0.62f;
 constexpr Vector2 LineSize{7.6f, 1.45f};
-constexpr float FirstLineY = 1.6f;
+constexpr float FirstLineY = 1.35f;
 constexpr float LineStep = 1.65f;
 constexpr float CaptionX = -3.5f;
 constexpr float ValueX = 3.5f;
 constexpr float ValueSize = 0.52f;
 constexpr float BestSize = 0.28f;
 constexpr Vector2 ButtonSize{3.5f, 0.95f};
-constexpr float ButtonsY = -4.1f;
+constexpr float ButtonsY = -3.75f;
 constexpr float ButtonsX = 1.9f;
 
 // Plays the popup's animator from the graph's start events: the show event opens it, the hide
