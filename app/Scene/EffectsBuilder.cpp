@@ -2,8 +2,7 @@
 
 #include "Game/VFX/Foundation/FoundationEffectView.h"
 #include "Game/VFX/Score/ScoreEffectView.h"
-#include "app/Scene/AnimatorControllers.h"
-#include "app/Scene/ScreenParts.h"
+#include "app/GameHost.h"
 #include "app/Scene/TableLayers.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Particles/ParticleSystem.h"
@@ -51,61 +50,62 @@ std::vector<FoundationEffectView::SuitMaterial> SuitMaterials()
 }
 } // namespace
 
-EffectParents BuildEffectParents(const EffectServices& services)
+EffectParents BuildEffectParents(const UiKit::Kit& kit)
 {
-    Engine::Scene::GameObject& canvasObject = services.Scene.CreateObject("ScorePopups");
-    RectOf(canvasObject);
+    Engine::Scene::Scene& scene = kit.Host().Scene();
+    Engine::Scene::GameObject& canvasObject = scene.CreateObject("ScorePopups");
+    UiKit::Kit::Rect(canvasObject);
     auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
-    canvas.SetCamera(&services.Camera);
+    canvas.SetCamera(&kit.Host().MainCamera());
     canvas.SetSortingLayerId(SortingLayerIdOf(TableLayers::EffectsSorting));
     // A plain parent: the popups keep the world positions they are given.
-    Engine::Scene::GameObject& popups = services.Scene.CreateObject("Popups", &canvasObject.GetTransform());
-    Engine::Scene::GameObject& bursts = services.Scene.CreateObject("LandingBursts");
+    Engine::Scene::GameObject& popups = scene.CreateObject("Popups", &canvasObject.GetTransform());
+    Engine::Scene::GameObject& bursts = scene.CreateObject("LandingBursts");
     return {&popups.GetTransform(), &bursts.GetTransform()};
 }
 
 std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(
-    const EffectServices& services, Engine::Scene::Transform& parent)
+    const UiKit::Kit& kit, Engine::Scene::Transform& parent)
 {
-    return [services, &parent]() -> Vantrel::Game::VFX::Score::ScoreEffectView&
+    return [kit, &parent]() -> Vantrel::Game::VFX::Score::ScoreEffectView&
     {
-        Engine::Scene::Scene::CallbackBatch batch(services.Scene);
-        Engine::Scene::GameObject& popup = services.Scene.CreateObject("ScorePopup", &parent);
-        RectOf(popup).SetSizeDelta(PopupSize);
-        Engine::Scene::GameObject& label = UiObject(services.Scene, "Label", popup.GetTransform(), PopupSize);
-        Engine::UI::Text& text = Label(label, "", PopupFontSize, PopupInk);
+        Engine::Scene::Scene& scene = kit.Host().Scene();
+        Engine::Scene::Scene::CallbackBatch batch(scene);
+        Engine::Scene::GameObject& popup = scene.CreateObject("ScorePopup", &parent);
+        UiKit::Kit::Rect(popup).SetSizeDelta(PopupSize);
+        Engine::Scene::GameObject& label = kit.Object("Label", popup, PopupSize);
+        Engine::UI::Text& text = kit.Label(label, "", PopupFontSize, PopupInk);
         text.SetAlpha(0.0f);
-        auto& animator = popup.AddComponent<Engine::Animation::Animator>(services.Animation);
-        animator.SetController(services.Controllers.Get("ScorePopup"));
+        Engine::Animation::Animator& animator = kit.Animator(popup, "ScorePopup");
         return popup.AddComponent<Vantrel::Game::VFX::Score::ScoreEffectView>(animator, text);
     };
 }
 
-std::function<FoundationEffectView&()> LandingBurstFactory(const EffectServices& services,
+std::function<FoundationEffectView&()> LandingBurstFactory(const UiKit::Kit& kit,
                                                            Engine::Scene::Transform& parent)
 {
-    return [services, &parent]() -> FoundationEffectView&
+    return [kit, &parent]() -> FoundationEffectView&
     {
-        Engine::Scene::Scene::CallbackBatch batch(services.Scene);
-        Engine::Scene::GameObject& burst = services.Scene.CreateObject("LandingBurst", &parent);
+        Engine::Scene::Scene& scene = kit.Host().Scene();
+        Engine::Scene::Scene::CallbackBatch batch(scene);
+        Engine::Scene::GameObject& burst = scene.CreateObject("LandingBurst", &parent);
         const int effects = SortingLayerIdOf(TableLayers::EffectsSorting);
         std::vector<FoundationEffectView::Particle> particles;
         for (const char* side : {"Top", "Right", "Bottom", "Left"})
         {
-            Engine::Scene::GameObject& emitter = services.Scene.CreateObject(side, &burst.GetTransform());
-            emitter.AddComponent<Engine::Particles::ParticleSystem>(services.Animation, SparkBurst);
+            Engine::Scene::GameObject& emitter = scene.CreateObject(side, &burst.GetTransform());
+            emitter.AddComponent<Engine::Particles::ParticleSystem>(kit.Host().Animation(), SparkBurst);
             auto& settings = emitter.AddComponent<Engine::Particles::ParticleSystemRenderer>();
             settings.SetSortingLayerId(effects);
             auto& sparks = emitter.AddComponent<Engine::Rendering::ParticleBurstRenderer>();
-            sparks.SetSprite(services.Sprites.Get("Spark"));
+            sparks.SetSprite(kit.Atlas().Get("Spark"));
             sparks.SetSpeed(SparkSpeed);
             sparks.SetStartSize(SparkSize);
             // Still until the burst's animator switches it on.
             emitter.SetActive(false);
             particles.push_back({&emitter.GetTransform(), &settings});
         }
-        auto& animator = burst.AddComponent<Engine::Animation::Animator>(services.Animation);
-        animator.SetController(services.Controllers.Get("FoundationBurst"));
+        Engine::Animation::Animator& animator = kit.Animator(burst, "FoundationBurst");
         return burst.AddComponent<FoundationEffectView>(animator, SuitMaterials(), particles);
     };
 }

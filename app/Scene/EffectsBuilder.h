@@ -10,20 +10,12 @@
 // BuildEffectParents makes the parents; the factories make one effect object under them each time
 // they are called (the pools call them).
 
-namespace Engine::Animation
-{
-class AnimationDriver;
-}
-namespace Engine::Rendering
-{
-class Camera;
-class SpriteAtlas;
-} // namespace Engine::Rendering
+#include "app/Scene/UiKit.h"
+
 namespace Engine::Scene
 {
-class Scene;
 class Transform;
-} // namespace Engine::Scene
+}
 namespace Vantrel::Game::VFX::Foundation
 {
 class FoundationEffectView;
@@ -35,28 +27,17 @@ class ScoreEffectView;
 
 namespace App::Scene
 {
-class AnimatorControllers;
-
-struct EffectServices
-{
-    Engine::Scene::Scene& Scene;
-    Engine::Rendering::Camera& Camera;
-    Engine::Animation::AnimationDriver& Animation;
-    AnimatorControllers& Controllers;
-    const Engine::Rendering::SpriteAtlas& Sprites;
-};
-
 struct EffectParents
 {
     Engine::Scene::Transform* ScorePopups = nullptr;
     Engine::Scene::Transform* LandingBursts = nullptr;
 };
 
-EffectParents BuildEffectParents(const EffectServices& services);
+EffectParents BuildEffectParents(const UiKit::Kit& kit);
 
-// The services must outlive the factories.
+// The kit's host and atlas must outlive the factories.
 std::function<Vantrel::Game::VFX::Score::ScoreEffectView&()> ScorePopupFactory(
-    const EffectServices& services, Engine::Scene::Transform& parent);
+    const UiKit::Kit& kit, Engine::Scene::Transform& parent);
 std::function<Vantrel::Game::VFX::Foundation::FoundationEffectView&()> LandingBurstFactory(
-    const EffectServices& services, Engine::Scene::Transform& parent);
+    const UiKit::Kit& kit, Engine::Scene::Transform& parent);
 } // namespace App::Scene

@@ -7,22 +7,17 @@
 #include "Game/Game.h"
 #include "Game/ITableView.h"
 #include "Game/Piles/PileFacade.h"
-#include "Game/UI/GamePanel/InterimGamePanelController.h"
-#include "Game/UI/LevelCompletedPopup/InterimLevelCompletedController.h"
-#include "Game/UI/TutorialPopup/InterimTutorialController.h"
 #include "Game/Utils/CameraBoundsFit.h"
 #include "Game/Utils/UIBlockerUtility.h"
-#include "app/Scene/AnimatorControllers.h"
+#include "Game/Utils/UILayer/UILayerUtility.h"
 #include "app/Scene/CardBuilder.h"
 #include "app/Scene/EffectsBuilder.h"
-#include "app/Scene/GameScreenBuilder.h"
 #include "app/Scene/HintViewBuilder.h"
-#include "app/Scene/ScreenAtlas.h"
 #include "app/Scene/TableBuilder.h"
 #include "app/Scene/TableLayers.h"
 #include "app/Scene/WinAnimationsBuilder.h"
 #include "engine/Events/Physics2DRaycaster.h"
-#include "engine/Resources/ResourceStore.h"
+#include "engine/Graph/EventBus.h"
 
 #include <memory>
 
@@ -35,33 +30,28 @@ template <typename T> std::shared_ptr<T> Borrowed(T& object)
     return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
 }
 
-template <typename TController> void AddController(GameHost& host, const char* name)
-{
-    host.Scene().CreateObject(name).AddComponent<TController>();
-}
 } // namespace
 
 struct GameScene::State
 {
-    explicit State(const Engine::Resources::ResourceStore& resources) : Controllers(resources) {}
-
-    AnimatorControllers Controllers;
-    Engine::Rendering::SpriteAtlas ScreenSprites;
-    ScreensCanvas Screens;
+    Engine::Rendering::SpriteAtlas UiAtlas;
     Lifetime::Subscription Layers;
     Lifetime::Subscription ScreenWatch;
     Engine::Events::EventSystem* PreviousEventSystem = nullptr;
+    Engine::Events::EventSystem* PreviousRaiseEventSystem = nullptr;
+    UiObjects Ui;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
 };
 
 GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileSprites)
-    : _state(std::make_unique<State>(*host.Container().Resolve<Engine::Resources::ResourceStore>()))
+    : _state(std::make_unique<State>())
 {
     _state->Layers = DefineTableLayers(host.Scene().Layers(), host.SortingLayers());
+    _state->UiAtlas = UiKit::LoadAtlas(host, UiKit::AtlasPath);
     _state->PreviousEventSystem = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&host.Events());
-    _state->ScreenSprites = LoadScreenAtlas(*host.Container().Resolve<Engine::Resources::ResourceStore>(),
-                                            host.Backend().RenderDevice());
+    _state->PreviousRaiseEventSystem =
+        Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(&host.Events());
 
     Di::DiContainer& container = host.Container().CreateSubContainer();
     _container = &container;
@@ -69,28 +59,27 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
     container.Bind<Engine::Rendering::Camera>().FromInstance(Borrowed(host.MainCamera()));
     container.Bind<Engine::Events::Physics2DRaycaster>().FromInstance(
         Borrowed(*cameraObject.GetComponent<Engine::Events::Physics2DRaycaster>()));
+    // The graphs' events of the screens; the container outlives the scene's objects.
+    container.Bind<Engine::Graph::EventBus>().FromInstance(std::make_shared<Engine::Graph::EventBus>());
     {
         Engine::Scene::Scene::CallbackBatch batch(host.Scene());
         const TableScene table = BuildTable(
             host.Scene(), TableSceneServices{host.Screen(), host.Events(), cameraObject}, pileSprites);
         _game = &host.Scene().CreateObject("Game").AddComponent<Vantrel::Game::Game>();
-        const ScreenServices screens{host.Scene(),         host.MainCamera(), host.SortingLayers(),
-                                     host.Events(),        host.Screen(),     host.Application(),
-                                     host.Animation(),     host.Tweens(),     _state->Controllers,
-                                     _state->ScreenSprites};
-        _state->Screens = BuildScreensCanvas(screens);
-        BuildGameScreen(screens, _state->Screens);
-        BuildHintView(host.Scene(), table.StockPile->GetGameObject(), host.Animation(), _state->Controllers,
-                      pileSprites);
-        const EffectServices effects{host.Scene(), host.MainCamera(), host.Animation(), _state->Controllers,
-                                     _state->ScreenSprites};
-        const EffectParents effectParents = BuildEffectParents(effects);
+        const UiKit::Kit kit(host, _state->UiAtlas);
+        UiObjects& ui = _state->Ui;
+        ui.Root = UiKit::BuildUiRoot(kit);
+        ui.GameScreen = BuildGameScreen(kit, ui.Root);
+        BuildHintView(kit, table.StockPile->GetGameObject(), pileSprites);
+        const EffectParents effects = BuildEffectParents(kit);
         const std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> winAnimations =
-            BuildWinAnimations({host.Scene(), host.MainCamera(), host.Screen(), host.Renderer()});
-        AddController<Vantrel::Game::UI::GamePanel::InterimGamePanelController>(host, "GamePanel");
-        AddController<Vantrel::Game::UI::TutorialPopup::InterimTutorialController>(host, "TutorialPopup");
-        AddController<Vantrel::Game::UI::LevelCompletedPopup::InterimLevelCompletedController>(
-            host, "LevelCompletedPopup");
+            BuildWinAnimations(kit);
+        ui.Panel = BuildGamePanel(kit, ui.Root);
+        ui.Tutorial = BuildTutorialPopup(kit, ui.Root);
+        ui.LevelCompleted =
+            BuildLevelCompletedPopup(kit, ui.Root, *container.Resolve<Engine::Graph::EventBus>());
+        ui.Information = BuildInformationPopup(kit, ui.Root);
+        ui.Settings = BuildSettingsPopup(kit, ui.Root);
 
         Engine::Scene::Scene* scene = &host.Scene();
         Engine::Scene::Transform* pool = table.CardPool;
@@ -99,8 +88,8 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
             Vantrel::Game::DI::GameplayInstaller::SceneObjects{
                 .CardFactory = [scene, pool]() -> Vantrel::Game::Cards::CardFacade&
                 { return BuildCard(*scene, pool); },
-                .ScoreEffectFactory = ScorePopupFactory(effects, *effectParents.ScorePopups),
-                .FoundationEffectFactory = LandingBurstFactory(effects, *effectParents.LandingBursts),
+                .ScoreEffectFactory = ScorePopupFactory(kit, *effects.ScorePopups),
+                .FoundationEffectFactory = LandingBurstFactory(kit, *effects.LandingBursts),
                 .GameObject = _game,
             });
         Vantrel::Game::DI::TableViewInstaller::Install(container,
@@ -137,6 +126,12 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
 GameScene::~GameScene()
 {
     Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(_state->PreviousEventSystem);
+    Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(_state->PreviousRaiseEventSystem);
+}
+
+const UiObjects& GameScene::Ui() const noexcept
+{
+    return _state->Ui;
 }
 
 Vantrel::Game::ITableView& GameScene::TableView()

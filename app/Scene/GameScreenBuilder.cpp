@@ -1,26 +1,14 @@
 #include "app/Scene/GameScreenBuilder.h"
 
-#include "Game/Constants/SortingLayers.h"
 #include "Game/UI/ButtonView.h"
-#include "Game/UI/FadeArea.h"
 #include "Game/UI/GameScreen/GameScreen.h"
 #include "Game/UI/GameScreen/GameScreenController.h"
 #include "Game/UI/GameScreen/GameScreenViewController.h"
 #include "Game/UI/GameScreen/PlayWidgetView.h"
-#include "Game/Utils/ButtonSound.h"
-#include "Game/Utils/SafeArea.h"
-#include "Modules/Audio/Model/Custom/Sounds.h"
 #include "Modules/ViewModule/UIBlocker.h"
-#include "app/Scene/AnimatorControllers.h"
 #include "app/Scene/GameScreenLayout.h"
-#include "app/Scene/ScreenParts.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Events/EventSystem.h"
 #include "engine/Scene/GameObject.h"
-#include "engine/Scene/Scene.h"
-#include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/GraphicRaycaster.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 
@@ -28,147 +16,98 @@ namespace App::Scene
 {
 namespace
 {
-using Engine::Math::Vector2;
 using Engine::Scene::GameObject;
 using L = GameScreenLayout;
-using Vantrel::Game::UI::ButtonView;
 
-Engine::Animation::Animator& AnimatorOn(GameObject& object, const ScreenServices& services,
-                                        const char* controller)
+UiKit::ButtonParts BarButton(const UiKit::Kit& kit, GameObject& bar, const char* name, float x,
+                             const char* icon, const char* label, bool silent = false)
 {
-    auto& animator = object.AddComponent<Engine::Animation::Animator>(services.Animation);
-    animator.SetController(services.Controllers.Get(controller));
-    return animator;
+    UiKit::ButtonSpec spec;
+    spec.Name = name;
+    spec.Size = L::ButtonSize;
+    spec.Position = {x, 0.0f};
+    spec.Background = "Panel";
+    spec.Colour = L::ButtonPlate;
+    spec.Icon = icon;
+    spec.IconSize = L::IconSize;
+    spec.Label = label;
+    spec.LabelSize = L::LabelSize;
+    spec.Silent = silent;
+    return kit.Button(bar, spec);
 }
 
-struct BarButton
+// The kit's button, playing another controller of the same parts.
+Vantrel::Game::UI::ButtonView& Playing(const UiKit::Kit& kit, const UiKit::ButtonParts& button,
+                                       const char* controller)
 {
-    GameObject* Object = nullptr;
-    Engine::UI::Button* Button = nullptr;
-};
-
-// A button of the bar: the plate, the icon over its label, and the glint that sweeps over it.
-BarButton BuildBarButton(const ScreenServices& services, GameObject& bar, const char* name, float x,
-                         const char* icon, const char* label)
-{
-    GameObject& object = UiObject(services.Scene, name, bar.GetTransform(), L::ButtonSize, {x, 0.0f});
-    SpriteImage(object, services.Sprites, "BarButton", L::ButtonPlate);
-    GameObject& glint = UiObject(services.Scene, "Glint", object.GetTransform(), L::GlintSize);
-    SpriteImage(glint, services.Sprites, "Glint", Engine::Rendering::Color::White()).SetRaycastTarget(false);
-    glint.SetActive(false);
-    GameObject& iconObject =
-        UiObject(services.Scene, "Icon", object.GetTransform(), L::IconSize, {0.0f, L::IconY});
-    SpriteImage(iconObject, services.Sprites, icon, L::Ink).SetRaycastTarget(false);
-    GameObject& labelObject =
-        UiObject(services.Scene, "Label", object.GetTransform(), {L::ButtonSize.x, 0.45f}, {0.0f, L::LabelY});
-    Label(labelObject, label, L::LabelSize, L::Ink);
-    return {&object, &object.AddComponent<Engine::UI::Button>()};
-}
-
-ButtonView& WithView(const ScreenServices& services, const BarButton& button, const char* controller)
-{
-    Engine::Animation::Animator& animator = AnimatorOn(*button.Object, services, controller);
-    button.Object->AddComponent<Vantrel::Game::Utils::ButtonSound>(
-        Vantrel::Modules::Audio::Model::Custom::Sounds::UI::ButtonTap, button.Button);
-    return button.Object->AddComponent<ButtonView>(button.Button, &animator);
-}
-
-Engine::UI::Button& ChooserButton(const ScreenServices& services, GameObject& panel, const char* name,
-                                  float y, const char* text)
-{
-    GameObject& object =
-        UiObject(services.Scene, name, panel.GetTransform(), L::ChooserButtonSize, {0.0f, y});
-    SpriteImage(object, services.Sprites, "ChooserButton", L::ChooserButton);
-    GameObject& labelObject = StretchedObject(services.Scene, "Label", object.GetTransform());
-    Label(labelObject, text, 0.42f, L::Ink);
-    auto& button = object.AddComponent<Engine::UI::Button>();
-    object.AddComponent<Vantrel::Game::Utils::ButtonSound>(
-        Vantrel::Modules::Audio::Model::Custom::Sounds::UI::ButtonTap, &button);
-    return button;
+    button.Animator->SetController(UiKit::LoadController(kit.Host(), controller));
+    return *button.View;
 }
 } // namespace
 
-ScreensCanvas BuildScreensCanvas(const ScreenServices& services)
+GameScreenObjects BuildGameScreen(const UiKit::Kit& kit, const UiKit::UiRoot& root)
 {
-    ScreensCanvas built;
-    GameObject& canvasObject = services.Scene.CreateObject("Screens");
-    canvasObject.SetLayer(5);
-    RectOf(canvasObject);
-    auto& canvas = canvasObject.AddComponent<Engine::UI::Canvas>();
-    canvas.SetCamera(&services.Camera);
-    canvas.SetSortingLayerId(Vantrel::Game::Constants::SortingLayers::UI());
-    auto& raycaster = canvasObject.AddComponent<Engine::UI::GraphicRaycaster>(services.SortingLayers);
-    built.Raycaster = services.Events.AddRaycaster(raycaster);
-    built.Canvas = &canvasObject;
-
-    GameObject& safeArea = StretchedObject(services.Scene, "SafeArea", canvasObject.GetTransform());
-    safeArea.AddComponent<Vantrel::Game::Utils::SafeArea>(services.Screen, services.Application);
-    built.SafeArea = &safeArea.GetTransform();
-
-    // The dimmer lies over everything on the canvas; each popup raises it just below itself.
-    GameObject& dimmer = StretchedObject(services.Scene, "FadeArea", canvasObject.GetTransform());
-    auto& shade = dimmer.AddComponent<Engine::UI::Image>();
-    shade.SetColor(Engine::Rendering::Color::Black().WithAlpha(0.0f));
-    auto& outside = dimmer.AddComponent<Engine::UI::Button>();
-    built.Dimmer = &dimmer.AddComponent<Vantrel::Game::UI::FadeArea>(services.Tweens, shade, outside);
-    dimmer.SetActive(false);
-    return built;
-}
-
-GameScreenObjects BuildGameScreen(const ScreenServices& services, const ScreensCanvas& canvas)
-{
-    Engine::Scene::Scene& scene = services.Scene;
-    GameObject& chooserObject = StretchedObject(scene, "PlayWidget", *canvas.SafeArea);
-    GameObject& panel = UiObject(scene, "Panel", chooserObject.GetTransform(), L::ChooserSize);
-    SpriteImage(panel, services.Sprites, "Panel", L::ChooserPlate);
+    GameObject& chooserObject = kit.Fill("PlayWidget", *root.SafeArea);
+    GameObject& panel = kit.Object("Panel", chooserObject, L::ChooserSize);
+    kit.Image(panel, "Panel", UiKit::Colours::Panel, true);
+    GameObject& title = kit.Object("Title", panel, {L::ChooserSize.x, 0.8f}, {0.0f, L::ChooserTitleY});
+    kit.Label(title, "<b>New game</b>", 0.55f, UiKit::Colours::Ink);
+    UiKit::ButtonSpec restart;
+    restart.Name = "Restart";
+    restart.Size = L::ChooserButtonSize;
+    restart.Position = {0.0f, L::RestartY};
+    restart.Colour = UiKit::Colours::Accent;
+    restart.Icon = "Icon_Cycle";
+    restart.Label = "Replay this deal";
+    restart.LabelSize = 0.42f;
+    UiKit::ButtonSpec startNew = restart;
+    startNew.Name = "NewDeal";
+    startNew.Position = {0.0f, L::NewDealY};
+    startNew.Colour = UiKit::Colours::Positive;
+    startNew.Icon = "Icon_Next";
+    startNew.Label = "New deal";
+    const UiKit::ButtonParts restartButton = kit.Button(panel, restart);
+    const UiKit::ButtonParts newDealButton = kit.Button(panel, startNew);
     // Hidden until the chooser opens (its animator keeps it so).
     panel.SetActive(false);
-    GameObject& title =
-        UiObject(scene, "Title", panel.GetTransform(), {L::ChooserSize.x, 0.8f}, {0.0f, L::ChooserTitleY});
-    Label(title, "<b>New game</b>", 0.55f, L::ChooserInk);
-    Engine::UI::Button& restart = ChooserButton(services, panel, "Restart", L::RestartY, "Replay this deal");
-    Engine::UI::Button& startNew = ChooserButton(services, panel, "NewDeal", L::NewDealY, "New deal");
-    Engine::Animation::Animator& chooserAnimator = AnimatorOn(chooserObject, services, "PlayWidget");
+    Engine::Animation::Animator& chooserAnimator = kit.Animator(chooserObject, "PlayWidget");
     auto& chooser = chooserObject.AddComponent<Vantrel::Game::UI::GameScreen::PlayWidgetView>(
-        chooserAnimator, *canvas.Dimmer, restart, startNew);
+        chooserAnimator, *root.Dimmer, *restartButton.Button, *newDealButton.Button);
 
-    GameObject& screenObject = StretchedObject(scene, "GameScreen", *canvas.SafeArea);
+    GameObject& screenObject = kit.Fill("GameScreen", *root.SafeArea);
     // Its middle on the bar's line, so that the content it slides is at rest at (0, 0).
-    GameObject& bar = UiObject(scene, "Bar", screenObject.GetTransform(), {0.0f, L::BarHeight},
-                               {0.0f, L::BarMargin + L::BarHeight / 2.0f});
-    RectOf(bar).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    GameObject& content = StretchedObject(scene, "Content", bar.GetTransform());
+    GameObject& bar =
+        kit.Object("Bar", screenObject, {0.0f, L::BarHeight}, {0.0f, L::BarMargin + L::BarHeight / 2.0f});
+    UiKit::Kit::Rect(bar).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    GameObject& content = kit.Fill("Content", bar);
 
-    const BarButton play = BuildBarButton(services, content, "PlayButton", L::PlayX, "Icon_Play", "Play");
-    const BarButton hint = BuildBarButton(services, content, "HintButton", L::HintX, "Icon_Hint", "Hint");
-    const BarButton undo = BuildBarButton(services, content, "UndoButton", L::UndoX, "Icon_Undo", "Undo");
-    ButtonView& playView = WithView(services, play, "GameScreenButton");
-    ButtonView& hintView = WithView(services, hint, "GameScreenButton");
+    const UiKit::ButtonParts play = BarButton(kit, content, "PlayButton", L::PlayX, "Icon_Next", "Play");
+    const UiKit::ButtonParts hint = BarButton(kit, content, "HintButton", L::HintX, "Icon_Hint", "Hint");
+    // Its press plays the tap sound itself.
+    const UiKit::ButtonParts undo =
+        BarButton(kit, content, "UndoButton", L::UndoX, "Icon_Undo", "Undo", true);
 
-    GameObject& autoObject =
-        UiObject(scene, "AutoCompleteButton", content.GetTransform(), L::AutoCompleteSize,
-                 {0.0f, L::BarHeight / 2.0f + L::AutoCompleteGap + L::AutoCompleteSize.y / 2.0f});
-    SpriteImage(autoObject, services.Sprites, "WideButton", L::AutoCompletePlate);
-    GameObject& autoGlint = UiObject(scene, "Glint", autoObject.GetTransform(), L::GlintSize);
-    SpriteImage(autoGlint, services.Sprites, "Glint", Engine::Rendering::Color::White())
-        .SetRaycastTarget(false);
-    autoGlint.SetActive(false);
-    GameObject& autoIcon = UiObject(scene, "Icon", autoObject.GetTransform(), L::IconSize, {-1.55f, 0.0f});
-    SpriteImage(autoIcon, services.Sprites, "Icon_Auto", L::AutoCompleteInk).SetRaycastTarget(false);
-    GameObject& autoLabel = UiObject(scene, "Label", autoObject.GetTransform(), {3.2f, 0.5f}, {0.3f, 0.0f});
-    Label(autoLabel, "<b>Auto-complete</b>", 0.34f, L::AutoCompleteInk);
-    const BarButton autoComplete{&autoObject, &autoObject.AddComponent<Engine::UI::Button>()};
-    ButtonView& autoView = WithView(services, autoComplete, "AutoCompleteButton");
+    UiKit::ButtonSpec autoSpec;
+    autoSpec.Name = "AutoCompleteButton";
+    autoSpec.Size = L::AutoCompleteSize;
+    autoSpec.Position = {0.0f, L::BarHeight / 2.0f + L::AutoCompleteGap + L::AutoCompleteSize.y / 2.0f};
+    autoSpec.Colour = L::AutoCompletePlate;
+    autoSpec.Icon = "Icon_AutoComplete";
+    autoSpec.Label = "<b>Auto-complete</b>";
+    autoSpec.LabelSize = 0.38f;
+    autoSpec.Ink = L::AutoCompleteInk;
+    const UiKit::ButtonParts autoComplete = kit.Button(content, autoSpec);
 
     // Over the whole screen while it hides: it takes every tap and shows nothing.
-    GameObject& blocker = StretchedObject(scene, "Blocker", screenObject.GetTransform());
-    blocker.AddComponent<Engine::UI::Image>().SetColor(Engine::Rendering::Color::Clear());
+    GameObject& blocker = kit.Fill("Blocker", screenObject);
+    kit.Image(blocker, "", Engine::Rendering::Color::Clear(), true);
     auto& uiBlocker = blocker.AddComponent<Vantrel::Modules::ViewModule::UIBlocker>();
     blocker.SetActive(false);
 
-    Engine::Animation::Animator& screenAnimator = AnimatorOn(screenObject, services, "GameScreen");
+    Engine::Animation::Animator& screenAnimator = kit.Animator(screenObject, "GameScreen");
     auto& screen = screenObject.AddComponent<Vantrel::Game::UI::GameScreen::GameScreen>(
-        screenAnimator, chooser, *undo.Button, hintView, autoView, playView);
+        screenAnimator, chooser, *undo.Button, Playing(kit, hint, "GameScreenButton"),
+        Playing(kit, autoComplete, "AutoCompleteButton"), Playing(kit, play, "GameScreenButton"));
     screen.SetUIBlocker(uiBlocker);
     screenObject.AddComponent<Vantrel::Game::UI::GameScreen::GameScreenController>();
     screenObject.AddComponent<Vantrel::Game::UI::GameScreen::GameScreenViewController>();

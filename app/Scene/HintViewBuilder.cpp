@@ -2,7 +2,7 @@
 
 #include "Game/UI/Hint/HintController.h"
 #include "Game/UI/Hint/HintView.h"
-#include "app/Scene/AnimatorControllers.h"
+#include "app/GameHost.h"
 #include "app/Scene/TableLayers.h"
 #include "app/Scene/TableLayout.h"
 #include "engine/Animation/Animator.h"
@@ -19,12 +19,10 @@ namespace
 constexpr float FlashMargin = 0.14f;
 } // namespace
 
-Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene,
-                                                 Engine::Scene::GameObject& stockPile,
-                                                 Engine::Animation::AnimationDriver& animation,
-                                                 AnimatorControllers& controllers,
+Vantrel::Game::UI::Hint::HintView& BuildHintView(const UiKit::Kit& kit, Engine::Scene::GameObject& stockPile,
                                                  const Engine::Rendering::SpriteAtlas& pileSprites)
 {
+    Engine::Scene::Scene& scene = kit.Host().Scene();
     Engine::Scene::GameObject& flash = scene.CreateObject("Flash", &stockPile.GetTransform());
     auto& glow = flash.AddComponent<Engine::Rendering::SpriteRenderer>();
     glow.SetSprite(pileSprites.Get("Highlight"));
@@ -34,8 +32,7 @@ Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene,
     glow.SetAlpha(0.0f);
     // The sprite hangs from its top edge.
     flash.GetTransform().SetLocalPosition({0.0f, TableLayout::Card.y / 2.0f + FlashMargin, 0.0f});
-    auto& stockAnimator = stockPile.AddComponent<Engine::Animation::Animator>(animation);
-    stockAnimator.SetController(controllers.Get("StockHighlight"));
+    Engine::Animation::Animator& stockAnimator = kit.Animator(stockPile, "StockHighlight");
 
     Engine::Scene::GameObject& view = scene.CreateObject("HintView");
     Engine::Scene::GameObject& target = scene.CreateObject("Target", &view.GetTransform());

@@ -5,10 +5,8 @@
 // in the "Effects" sorting layer, played by the animator controller "StockHighlight"). Objects
 // only: the caller makes them inside one callback batch and injects them.
 
-namespace Engine::Animation
-{
-class AnimationDriver;
-}
+#include "app/Scene/UiKit.h"
+
 namespace Engine::Rendering
 {
 class SpriteAtlas;
@@ -16,8 +14,7 @@ class SpriteAtlas;
 namespace Engine::Scene
 {
 class GameObject;
-class Scene;
-} // namespace Engine::Scene
+}
 namespace Vantrel::Game::UI::Hint
 {
 class HintView;
@@ -25,11 +22,6 @@ class HintView;
 
 namespace App::Scene
 {
-class AnimatorControllers;
-
-Vantrel::Game::UI::Hint::HintView& BuildHintView(Engine::Scene::Scene& scene,
-                                                 Engine::Scene::GameObject& stockPile,
-                                                 Engine::Animation::AnimationDriver& animation,
-                                                 AnimatorControllers& controllers,
+Vantrel::Game::UI::Hint::HintView& BuildHintView(const UiKit::Kit& kit, Engine::Scene::GameObject& stockPile,
                                                  const Engine::Rendering::SpriteAtlas& pileSprites);
 } // namespace App::Scene

@@ -9,19 +9,8 @@
 // "CardsAnimation" layer, which the main camera leaves out from now on. Objects only: the caller
 // makes them inside one callback batch and injects them.
 
-namespace Engine::Platform
-{
-class Screen;
-}
-namespace Engine::Rendering
-{
-class Camera;
-class IGraphics;
-} // namespace Engine::Rendering
-namespace Engine::Scene
-{
-class Scene;
-}
+#include "app/Scene/UiKit.h"
+
 namespace Vantrel::Game::StartAnimations
 {
 class IWinAnimation;
@@ -29,15 +18,5 @@ class IWinAnimation;
 
 namespace App::Scene
 {
-struct WinAnimationServices
-{
-    Engine::Scene::Scene& Scene;
-    Engine::Rendering::Camera& Camera;
-    const Engine::Platform::Screen& Screen;
-    // Null when nothing is drawn (headless).
-    Engine::Rendering::IGraphics* Graphics = nullptr;
-};
-
-std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(
-    const WinAnimationServices& services);
+std::vector<Vantrel::Game::StartAnimations::IWinAnimation*> BuildWinAnimations(const UiKit::Kit& kit);
 } // namespace App::Scene

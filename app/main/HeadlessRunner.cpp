@@ -2,7 +2,7 @@
 // (the table's views, the game object, its queue and input sources), the deal is dealt, and the
 // developer option page's hint button plays it, one press a frame of 1/60 s: each press goes the
 // road of a player's move (move source, gameplay queue, match engine, pile views) until the deal
-// is won or no hint is left.
+// is won or no hint is left. A tutorial that opens at the deal is closed first with the back key.
 //
 //   tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR] [--log-level LEVEL]
 //
@@ -25,6 +25,7 @@
 #include "Game/Helpers/MoveResultHelper.h"
 #include "Game/Helpers/TableNotation.h"
 #include "Game/ITableView.h"
+#include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/Match/Signal/MovePerformedSignal.h"
 #include "app/GameHost.h"
@@ -133,7 +134,8 @@ enum class Outcome
     Refused,
 };
 
-int Play(App::GameHost& host, const App::Scene::TableAtlases& atlases, const Options& options)
+int Play(App::GameHost& host, Engine::Backends::Headless::HeadlessBackend& backend,
+         const App::Scene::TableAtlases& atlases, const Options& options)
 {
     if (!options.Deal.empty())
     {
@@ -141,12 +143,22 @@ int Play(App::GameHost& host, const App::Scene::TableAtlases& atlases, const Opt
     }
     App::Scene::GameScene scene(host, atlases.Piles);
     auto& module = *host.Container().Resolve<IMatchModule>();
-    // The match is dealt once its card views are on the table and the game takes moves.
+    // The match is dealt once it takes moves. The tutorial opens after the deal until it has been
+    // closed once, and the match waits for it: the back key closes it, as a player closes it.
+    const Engine::Scene::GameObject& tutorial = scene.Ui().Tutorial.Popup->GetGameObject();
     int dealFrames = 0;
-    while (!scene.Game().IsPlaying() && dealFrames < DealFrames)
+    while (!scene.Game().IsPlaying() && !tutorial.ActiveSelf() && dealFrames < DealFrames)
     {
         host.Step(FrameSeconds);
         ++dealFrames;
+    }
+    if (tutorial.ActiveSelf())
+    {
+        backend.Back();
+        for (int frame = 0; frame < DealFrames && !scene.Game().IsPlaying(); ++frame)
+        {
+            host.Step(FrameSeconds);
+        }
     }
     if (!scene.Game().IsPlaying())
     {
@@ -249,7 +261,7 @@ int main(int argc, char** argv)
             App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, nullptr);
         hostOptions.CardAtlas = &atlases.Cards;
         App::GameHost host(std::move(hostOptions), backend);
-        const int status = Play(host, atlases, *options);
+        const int status = Play(host, backend, atlases, *options);
         std::fflush(stdout);
         return status;
     }

@@ -14,6 +14,7 @@
 #include "Game/Cards/ICardFacade.h"
 #include "Game/Cards/ICardView.h"
 #include "Game/Cards/ICardViewsProvider.h"
+#include "Game/Constants/StorageConstants.h"
 #include "Game/Game.h"
 #include "Game/ITableView.h"
 #include "Game/Piles/IPileFacade.h"
@@ -21,6 +22,7 @@
 #include "Game/StartAnimations/IDistributionAnimationProvider.h"
 #include "Game/WinAnimations/ClassicWinAnimation.h"
 #include "Modules/Match/Module/IMatchModule.h"
+#include "Modules/Storage/IStorageModule.h"
 #include "app/GameHost.h"
 #include "app/Scene/GameScene.h"
 #include "app/Scene/TableAtlases.h"
@@ -61,7 +63,8 @@ class Game
     Game(const std::string& deal, bool window)
         : _backend({.Title = "Tavik", .Size = {540, 960}, .Offscreen = !window, .Audio = false}),
           _atlases(App::Scene::LoadTableAtlases(Resources, &_backend.Device())),
-          _data(std::filesystem::temp_directory_path() / ("tavik-screens-bench-" + std::to_string(::getpid())))
+          _data(std::filesystem::temp_directory_path() /
+                ("tavik-screens-bench-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(_data);
         App::GameHostOptions options;
@@ -75,6 +78,9 @@ class Game
         options.ConsoleLogLevel = Vantrel::Core::Logger::LogLevel::Error;
         _host = std::make_unique<App::GameHost>(std::move(options), _backend);
         GameOptions::Instance().SetLayoutId(deal);
+        // The tutorial has been seen: the figures are those of the table and its screen.
+        _host->Container().Resolve<Vantrel::Modules::Storage::IStorageModule>()->Set<bool>(
+            std::string(Vantrel::Game::Constants::StorageConstants::FirstLaunchTutorial), true);
         _scene = std::make_unique<App::Scene::GameScene>(*_host, _atlases.Piles);
         _frames = _host->Loop().AddTickable([this] { ++FramesRun; });
     }
@@ -116,7 +122,8 @@ class Game
     void RunUntilPlaying()
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        _host->Run([this, end] { return !_scene->Game().IsPlaying() && std::chrono::steady_clock::now() < end; });
+        _host->Run([this, end]
+                   { return !_scene->Game().IsPlaying() && std::chrono::steady_clock::now() < end; });
     }
 
     App::GameHost& Host() { return *_host; }
@@ -138,7 +145,10 @@ class Game
 G::WinAnimations::ClassicWinAnimation& Classic(Game& game)
 {
     Engine::Scene::GameObject* canvas = game.Host().Scene().Find("WinTrail");
-    return *canvas->GetTransform().GetChild(0).GetGameObject().GetComponent<G::WinAnimations::ClassicWinAnimation>();
+    return *canvas->GetTransform()
+                .GetChild(0)
+                .GetGameObject()
+                .GetComponent<G::WinAnimations::ClassicWinAnimation>();
 }
 
 // Four kings left on the tableau and 48 cards on the foundations, a few of them already in flight.
@@ -245,7 +255,8 @@ void DealFrame(benchmark::State& state)
     Async::CancellationTokenSource end;
     const auto start = [&]
     {
-        const std::vector<G::Cards::ICardFacade*> dealt(game.Table().Cards().begin(), game.Table().Cards().end());
+        const std::vector<G::Cards::ICardFacade*> dealt(game.Table().Cards().begin(),
+                                                        game.Table().Cards().end());
         game.Table().Reset();
         cards->Reset(dealt);
         game.Table().RegisterCardViews(cards->Provide(matches->Current().Info().Table()->Cards()));
@@ -345,9 +356,11 @@ int main(int argc, char** argv)
     {
         return 1;
     }
-    RatioReporter reporter("ClassicTrailFrame", "PlainFlightFrame",
-                           "classic win animation with its trail / the same cards flying without it, per frame");
-    reporter.Add("DealFrame", "LaidOutFrame", "deal of 52 cards / the same cards laid out and drawn whole, per frame");
+    RatioReporter reporter(
+        "ClassicTrailFrame", "PlainFlightFrame",
+        "classic win animation with its trail / the same cards flying without it, per frame");
+    reporter.Add("DealFrame", "LaidOutFrame",
+                 "deal of 52 cards / the same cards laid out and drawn whole, per frame");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,7 @@
 #include "Game/ICommandFactory.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "support/TableDriver.h"
 
@@ -63,17 +64,6 @@ class MatchCycle : public testing::Test
         }
         app->Frames(30);
     }
-    // A tap opens the popup early (the win animation goes on behind it); the stand-in popup's
-    // choice is the next tap anywhere; then the next match is dealt.
-    void ChooseAndWaitForTheNextMatch(const std::string& previousMatch)
-    {
-        for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == previousMatch; frame += 10)
-        {
-            table->Tap(table->ScreenOf({0.0f, -8.0f}));
-            app->Frames(8);
-        }
-        table->WaitForMatch();
-    }
     // The won match's cards are on the foundation views, in the model's order, wherever the win
     // animation has taken them.
     void ExpectEveryCardOnItsFoundationView()
@@ -88,6 +78,17 @@ class MatchCycle : public testing::Test
                 EXPECT_EQ(cards[k]->Info().Id(), foundations[i]->Cards()[k]->Id());
             }
         }
+    }
+    // A new deal chosen in the level-completed popup (it opens over the win animation); then the
+    // next match is dealt.
+    void ChooseAndWaitForTheNextMatch(const std::string& previousMatch)
+    {
+        table->ChooseAfterWin(Game::UI::GameScreen::NewGameType::NewDeal);
+        for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == previousMatch; ++frame)
+        {
+            app->Frames(1);
+        }
+        table->WaitForMatch();
     }
     void PushCommand(std::shared_ptr<Game::IAsyncCommand> command)
     {
@@ -213,7 +214,7 @@ TEST_F(MatchCycle, AFailingVictoryFlowIsLoggedAndTheNextMatchIsANewDealAtOnce)
 {
     Start();
     // Without its popup the victory flow cannot ask for the player's choice.
-    app->Host().Scene().Destroy(*app->Host().Scene().Find("LevelCompletedPopup"));
+    app->Host().Scene().Destroy(table->Scene().Ui().LevelCompleted.Popup->GetGameObject());
     app->Frames(1);
     const std::string won = table->Match().Info().MatchId();
     GameOptions::Instance().Win();

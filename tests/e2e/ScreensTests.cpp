@@ -11,6 +11,7 @@
 #include "Game/Piles/IPileView.h"
 #include "Game/UI/GameScreen/IGameScreenController.h"
 #include "Game/UI/Hint/HintView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
 #include "Modules/Match/Model/MoveRecordExtensions.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/ViewModule/IViewModule.h"
@@ -80,12 +81,14 @@ class Screens : public testing::Test
     {
         return Object(button).GetComponent<Engine::Animation::Animator>()->GetBool("Glint");
     }
-    // Shown: the button's show animation has brought it to its full size.
+    // Shown: the button's show animation has brought what it shows to its full size.
     bool Shown(const char* button)
     {
         app.Frames(20);
-        return Object(button).GetTransform().LossyScale().x > 0.99f;
+        const Engine::Scene::GameObject& content = Child(Object(button), "Content");
+        return content.ActiveInHierarchy() && content.GetTransform().LossyScale().x > 0.99f;
     }
+    bool PopupOpen() { return table.Scene().Ui().LevelCompleted.Popup->GetGameObject().ActiveInHierarchy(); }
     bool ChooserOpen() { return Child(Object("PlayWidget"), "Panel").ActiveSelf(); }
     int Moves() { return table.Match().Info().Moves().Value(); }
     std::string MatchId() { return table.Match().Info().MatchId(); }
@@ -156,12 +159,8 @@ TEST_F(Screens, TheAutoCompleteButtonShowsWhenEveryTableauCardIsUpAndOncePressed
     }
     ASSERT_TRUE(table.Match().Info().IsVictory());
     // The next match of the same deal offers it again.
-    for (int frame = 0; frame < 600 && MatchId() == won; frame += 10)
-    {
-        table.Tap(table.ScreenOf({0.0f, -8.0f}));
-        app.Frames(8);
-    }
-    table.WaitForMatch();
+    table.ChooseAfterWin(Game::UI::GameScreen::NewGameType::Restart);
+    WaitForAnotherMatch(won);
     EXPECT_TRUE(Shown("AutoCompleteButton"));
 }
 
@@ -305,12 +304,14 @@ TEST_F(Screens, AWinPlaysOneAnimationATapOpensThePopupEarlyAndItRunsBehindUntilT
         }
         played.push_back(playing[0]);
         // The first tap opens the popup early; the animation goes on behind it.
+        EXPECT_FALSE(PopupOpen()) << "win " << win;
         table.Tap(table.ScreenOf({0.0f, -8.0f}));
         app.Frames(30);
+        EXPECT_TRUE(PopupOpen()) << "win " << win;
         EXPECT_EQ(Playing(), playing) << "win " << win;
         EXPECT_EQ(MatchId(), won);
         // The player's choice ends it and the next match starts.
-        table.Tap(table.ScreenOf({0.0f, -8.0f}));
+        table.ChooseAfterWin(Game::UI::GameScreen::NewGameType::NewDeal);
         WaitForAnotherMatch(won);
         EXPECT_TRUE(Playing().empty()) << "win " << win;
         EXPECT_EQ(table.ViewsDifferFromModel(), "");

@@ -37,6 +37,11 @@
 
 namespace TestSupport
 {
+template <typename T> std::shared_ptr<T> Borrowed(T& object)
+{
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
 class UiTestKit
 {
   public:

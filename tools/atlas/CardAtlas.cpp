@@ -1,13 +1,11 @@
 #include "tools/atlas/CardAtlas.h"
 
+#include "tools/atlas/AtlasFiles.h"
 #include "tools/atlas/CardArt.h"
 #include "tools/atlas/CardDesign.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace Tools::Atlas
 {
@@ -54,16 +52,7 @@ void Shrink(Sprite& sprite)
 
 const char* GroupName(SpriteGroup group)
 {
-    switch (group)
-    {
-    case SpriteGroup::Card:
-        return "card";
-    case SpriteGroup::Screen:
-        return "screen";
-    case SpriteGroup::Pile:
-        break;
-    }
-    return "pile";
+    return group == SpriteGroup::Card ? "card" : "pile";
 }
 } // namespace
 
@@ -143,10 +132,10 @@ CardAtlas BuildCardAtlas(const std::filesystem::path& fontDirectory)
     return PackCardAtlas(DrawCardSprites(glyphs));
 }
 
-nlohmann::ordered_json MakeManifest(const CardAtlas& atlas, const std::string& imageFile)
+nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
 {
     nlohmann::ordered_json manifest;
-    manifest["image"] = imageFile;
+    manifest["image"] = AtlasImageFile;
     manifest["width"] = atlas.Picture.Width();
     manifest["height"] = atlas.Picture.Height();
     manifest["pixelsPerUnit"] = atlas.PixelsPerUnit;
@@ -176,41 +165,17 @@ nlohmann::ordered_json MakeManifest(const CardAtlas& atlas, const std::string& i
     return manifest;
 }
 
-void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory,
-                   const std::string& baseName)
+void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory)
 {
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error)
+    try
     {
-        throw AtlasWriteError("cannot create " + directory.string() + ": " + error.message());
+        CreateFolder(directory);
+        WritePng(atlas.Picture, directory / AtlasImageFile);
+        WriteManifest(MakeManifest(atlas), directory / AtlasManifestFile);
     }
-
-    const Image& picture = atlas.Picture;
-    // SDL only reads the pixels here; the cast drops a const it never writes through.
-    void* pixels = const_cast<std::uint8_t*>(picture.Bytes().data());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Width(), picture.Height(), 32,
-                                                              picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr)
+    catch (const AtlasFileError& error)
     {
-        throw AtlasWriteError(std::string("cannot wrap the atlas picture: ") + SDL_GetError());
-    }
-    const std::string imageFile = baseName + ".png";
-    const auto imagePath = directory / imageFile;
-    const int saved = IMG_SavePNG(surface, imagePath.string().c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0)
-    {
-        throw AtlasWriteError("cannot write " + imagePath.string() + ": " + IMG_GetError());
-    }
-
-    const auto manifestPath = directory / (baseName + ".json");
-    std::ofstream out(manifestPath, std::ios::binary | std::ios::trunc);
-    out << MakeManifest(atlas, imageFile).dump(2) << '\n';
-    out.close();
-    if (!out)
-    {
-        throw AtlasWriteError("cannot write " + manifestPath.string());
+        throw AtlasWriteError(error.what());
     }
 }
 } // namespace Tools::Atlas

@@ -64,9 +64,7 @@ std::vector<Sprite> DrawCardSprites(GlyphRenderer& glyphs);
 CardAtlas PackCardAtlas(std::vector<Sprite> sprites);
 CardAtlas BuildCardAtlas(const std::filesystem::path& fontDirectory);
 
-nlohmann::ordered_json MakeManifest(const CardAtlas& atlas, const std::string& imageFile = AtlasImageFile);
-// Writes AtlasImageFile and AtlasManifestFile into `directory`, creating it, or, for another atlas
-// drawn the same way, `baseName` + ".png" and ".json"; throws AtlasWriteError.
-void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory,
-                   const std::string& baseName = "card_atlas");
+nlohmann::ordered_json MakeManifest(const CardAtlas& atlas);
+// Writes AtlasImageFile and AtlasManifestFile into `directory`, creating it; throws AtlasWriteError.
+void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory);
 } // namespace Tools::Atlas

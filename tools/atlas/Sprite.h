@@ -10,13 +10,11 @@
 
 namespace Tools::Atlas
 {
-// "card": what the card skins read (face elements and the back); "pile": the table's pile art;
-// "screen": the art of the screens and effects around the table (an atlas of its own).
+// "card": what the card skins read (face elements and the back); "pile": the table's pile art.
 enum class SpriteGroup
 {
     Card,
-    Pile,
-    Screen
+    Pile
 };
 
 // Edges of a 9-slice sprite in pixels: these keep their size, the middle stretches.

@@ -266,7 +266,13 @@ class RecordingGraphics final : public Engine::Rendering::IGraphics
     Engine::Rendering::TextureId _next = 1;
 };
 
-class ClassicTest : public WinTest
+// Outlives the table's scene, whose last flush lets a running animation give its textures back.
+struct GraphicsHolder
+{
+    RecordingGraphics graphics;
+};
+
+class ClassicTest : protected GraphicsHolder, public WinTest
 {
   protected:
     WinAnimations::ClassicWinAnimation& Classic()
@@ -298,8 +304,6 @@ class ClassicTest : public WinTest
         }
         return count;
     }
-
-    RecordingGraphics graphics;
 };
 
 TEST_F(ClassicTest, CardsLeaveTheFoundationsTopFirstHalfASecondApartAndTheTrailNeverReadsWhatItWrites)

@@ -8,6 +8,7 @@
 #include "Game/Cards/ICardView.h"
 #include "Game/Command/HintCommand.h"
 #include "Game/Constants/CardConstants.h"
+#include "Game/Constants/StorageConstants.h"
 #include "Game/Game.h"
 #include "Game/ICommandFactory.h"
 #include "Game/ITableView.h"
@@ -15,6 +16,7 @@
 #include "Game/Piles/IPileView.h"
 #include "Game/WinAnimations/ClassicWinAnimation.h"
 #include "Modules/Match/Module/IMatchModule.h"
+#include "Modules/Storage/IStorageModule.h"
 #include "app/GameHost.h"
 #include "app/Scene/GameScene.h"
 #include "app/Scene/TableAtlases.h"
@@ -75,6 +77,9 @@ class GameShot
             device(_host->Screen());
         }
         GameOptions::Instance().SetLayoutId(deal);
+        // The tutorial has been seen, so that the match starts at once.
+        _host->Container().Resolve<Vantrel::Modules::Storage::IStorageModule>()->Set<bool>(
+            std::string(Constants::StorageConstants::FirstLaunchTutorial), true);
         _scene = std::make_unique<App::Scene::GameScene>(*_host, _atlases.Piles);
     }
 
@@ -240,9 +245,10 @@ TEST(ScreensScreenshot, ThePlayChooserOpensOverTheDimmer)
     const Vector2 felt{0.0f, -3.0f};
     EXPECT_NEAR(shot.At(picture, felt).G, shot.At(before, felt).G * 0.3, 6.0);
     EXPECT_GT(shot.Count(picture, {0.0f, 2.0f}, {5.0f, 0.6f}, IsFace), 1500) << "the panel";
+    const auto blue = [](Rgba8 p) { return p.B > 160 && p.B > p.R + 80; };
     const auto green = [](Rgba8 p) { return p.G > 100 && p.G > p.R + 50 && p.B < 110; };
-    EXPECT_GT(shot.Count(picture, {0.0f, 0.35f}, {5.0f, 1.0f}, green), 2000) << "replay";
-    EXPECT_GT(shot.Count(picture, {0.0f, -1.1f}, {5.0f, 1.0f}, green), 2000) << "new deal";
+    EXPECT_GT(shot.Count(picture, {0.0f, 0.3f}, {5.0f, 1.0f}, blue), 2000) << "replay";
+    EXPECT_GT(shot.Count(picture, {0.0f, -1.15f}, {5.0f, 1.0f}, green), 2000) << "new deal";
 }
 
 TEST(ScreensScreenshot, ADealMidFlightShowsCardsOnTheirWayFaceDown)

@@ -24,7 +24,8 @@ class RecordingGame final : public IGame
 TEST(GameScreenViewControllerTests, TheChooserReplaysOrDealsAnewAtOnceAndNoneOrAnUnknownChoiceChangesNothing)
 {
     Engine::Scene::Scene scene;
-    auto& controller = scene.CreateObject("GameScreen").AddComponent<UI::GameScreen::GameScreenViewController>();
+    auto& controller =
+        scene.CreateObject("GameScreen").AddComponent<UI::GameScreen::GameScreenViewController>();
     auto game = std::make_shared<RecordingGame>();
     controller.Construct(game, nullptr, nullptr, nullptr, nullptr);
 
@@ -32,7 +33,8 @@ TEST(GameScreenViewControllerTests, TheChooserReplaysOrDealsAnewAtOnceAndNoneOrA
     EXPECT_TRUE(game->Forced.empty());
     controller.ForceNewGame(NewGameType::Restart);
     controller.ForceNewGame(NewGameType::NewDeal);
-    EXPECT_EQ(game->Forced, (std::vector<EndGameReason>{EndGameReason::ForceRestart, EndGameReason::ForceNewDeal}));
+    EXPECT_EQ(game->Forced,
+              (std::vector<EndGameReason>{EndGameReason::ForceRestart, EndGameReason::ForceNewDeal}));
     try
     {
         controller.ForceNewGame(static_cast<NewGameType>(7));
