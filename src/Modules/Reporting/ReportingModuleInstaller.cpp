@@ -20,6 +20,28 @@ namespace Vantrel::Modules::Reporting
 using Core::DI::DiContainerExtensions;
 namespace Web = Tools::WebTools;
 
+namespace
+{
+// T from the nearest ancestor that binds it, asked when the module first needs it (so that bindings
+// added after the installation count), else the module's own default.
+template <typename T, typename TMakeDefault>
+void BindPreferringAncestors(Di::DiContainer& module, TMakeDefault make)
+{
+    module.Bind<T>()
+        .FromMethod(
+            [make](const Di::InjectContext& context) -> std::shared_ptr<T>
+            {
+                Di::DiContainer* parent = context.Container().Parent();
+                if (parent != nullptr && parent->HasBinding<T>())
+                {
+                    return parent->Resolve<T>();
+                }
+                return make();
+            })
+        .AsSingle();
+}
+} // namespace
+
 std::vector<Di::TypeId> ReportingModuleInstaller::ExposeTypes() const
 {
     return {Di::TypeId::Of<Module::IReportingModule>(), Di::TypeId::Of<Interactor::IBIEventFactory>()};
@@ -49,20 +71,16 @@ void ReportingModuleInstaller::InstallBindings(Di::DiContainer& subContainer)
 
     DiContainerExtensions::Bind<Service::IReportingApiService, Service::ReportingApiService>(subContainer)
         .AsSingle();
-    if (!subContainer.HasBinding<Service::ReportingServerAddresses>())
-    {
-        subContainer.Bind<Service::ReportingServerAddresses>().FromInstance(
-            std::make_shared<Service::ReportingServerAddresses>());
-    }
+    BindPreferringAncestors<Service::ReportingServerAddresses>(
+        subContainer, [] { return std::make_shared<Service::ReportingServerAddresses>(); });
     DiContainerExtensions::BindWithLifetime<Web::IHttpProxy, Web::HttpProxy>(subContainer).AsSingle();
     DiContainerExtensions::BindWithLifetime<ThirdParty::WebTools::IHttpProxyMessagePack,
                                             ThirdParty::WebTools::HttpProxyMessagePack>(subContainer)
         .AsSingle();
-    if (!subContainer.HasBinding<Web::IHttpClient>())
-    {
-        DiContainerExtensions::BindWithLifetime<Web::IHttpClient, Web::CurlHttpClient>(subContainer)
-            .AsSingle();
-    }
+    BindPreferringAncestors<Web::CompletionPoster>(
+        subContainer,
+        [] { return std::make_shared<Web::CompletionPoster>(Web::CompletionPoster::ToCurrentScheduler()); });
+    DiContainerExtensions::BindWithLifetime<Web::IHttpClient, Web::CurlHttpClient>(subContainer).AsSingle();
     subContainer.Bind<Core::DevOptions::INetworkProxySettings, Web::NetworkProxy>()
         .To<Web::NetworkProxy>()
         .AsSingle()

@@ -6,8 +6,9 @@
 //
 // Needs from the ancestors: IStorageModule, IMatchModule (for match events), DevSwitch, the senders of
 // analytics and attribution events (ThirdPartyInstaller), the engine's Application, DeviceInfo, EngineLog,
-// PlayerPrefs, Time and wall clock, IModelRegistry and IULogger. An ancestor's IHttpClient or
-// ReportingServerAddresses, when bound, is used instead of the module's own.
+// PlayerPrefs, Time and wall clock, IModelRegistry and IULogger. An ancestor's ReportingServerAddresses or
+// CompletionPoster (the HTTP client's way to the main thread), when bound, is used instead of the module's
+// own, also when it is bound after the installation.
 #pragma once
 
 #include "Core/DI/SubContainerInstaller.h"

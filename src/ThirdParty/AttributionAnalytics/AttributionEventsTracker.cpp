@@ -7,16 +7,20 @@ using Modules::Reporting::Model::Event::Base::AttributionEvent;
 void AttributionEventsTracker::Init(Sdk::AttributionConfig config)
 {
     _logger->Debug("Attribution tracker configured; device id known: {0}", !_sdk->GetAdid().empty());
-    // The callbacks run on the SDK's thread: they hold what they use, not this tracker.
+    // The callbacks run on the SDK's thread: they hold what they use, not this tracker, and the SDK that
+    // keeps them only weakly.
     const std::shared_ptr<Core::Logger::IULogger> logger = _logger;
-    const std::shared_ptr<Sdk::AttributionSdk> sdk = _sdk;
+    const std::weak_ptr<Sdk::AttributionSdk> sdk = _sdk;
     config.EventSuccessCallback = [logger] { logger->Debug("Attribution event tracked"); };
     config.EventFailureCallback = [logger](const std::string& message)
     { logger->Debug("Attribution event failed: {0}", message); };
     config.SessionSuccessCallback = [logger, sdk]
     {
         logger->Debug("Attribution session started");
-        logger->Debug("Attribution SDK version {0}", sdk->GetSdkVersion());
+        if (const auto started = sdk.lock())
+        {
+            logger->Debug("Attribution SDK version {0}", started->GetSdkVersion());
+        }
         logger->Debug("Attribution usual initialization finished");
     };
     config.SessionFailureCallback = [logger](const std::string& message)

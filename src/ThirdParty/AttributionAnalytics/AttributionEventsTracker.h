@@ -8,7 +8,6 @@
 #include "ThirdParty/AttributionAnalytics/IAttributionEventsTracker.h"
 #include "ThirdParty/AttributionAnalytics/Status.h"
 #include "runtime/Di/Inject.h"
-#include "runtime/Lifetime/IDisposable.h"
 
 #include <memory>
 #include <optional>
@@ -17,9 +16,7 @@
 namespace Vantrel::ThirdParty::AttributionAnalytics
 {
 
-class AttributionEventsTracker final : public IAttributionEventsTracker,
-                                       public IAttributionEventSender,
-                                       public Lifetime::IDisposable
+class AttributionEventsTracker final : public IAttributionEventsTracker, public IAttributionEventSender
 {
   public:
     using Dependencies = Di::Inject<Core::Logger::IULogger, Sdk::AttributionSdk>;
@@ -35,8 +32,6 @@ class AttributionEventsTracker final : public IAttributionEventsTracker,
     void SendEvent(Modules::Reporting::Model::Event::Base::AttributionEvent event) override;
 
     Status GetStatus() const noexcept { return _status; }
-    // Waits for the SDK's callbacks still running, which log.
-    void Dispose() override { _sdk->WaitForCallbacks(); }
 
   private:
     std::shared_ptr<Core::Logger::IULogger> _logger;

@@ -3,36 +3,11 @@
 namespace Vantrel::ThirdParty::Sdk
 {
 
-AttributionSdk::~AttributionSdk()
-{
-    WaitForCallbacks();
-}
-
 void AttributionSdk::OnSdkThread(std::function<void()> work)
 {
-    std::lock_guard lock(_mutex);
-    _threads.emplace_back(std::move(work));
-}
-
-void AttributionSdk::WaitForCallbacks()
-{
-    // A callback may start another one; wait until none is left.
-    for (;;)
-    {
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(_mutex);
-            threads.swap(_threads);
-        }
-        if (threads.empty())
-        {
-            return;
-        }
-        for (std::thread& thread : threads)
-        {
-            thread.join();
-        }
-    }
+    // The callback runs on a thread of the SDK's own, as the native side's do; the call waits for it, so a
+    // session's lines come in the same order every run.
+    std::thread(std::move(work)).join();
 }
 
 void AttributionSdk::Start(AttributionConfig config)

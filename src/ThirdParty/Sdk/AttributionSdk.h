@@ -1,8 +1,8 @@
 // Stands in for the mobile attribution service's SDK: a configuration with the app token and the callbacks,
 // Start, event tracking, the device id, the SDK version and the tracking-authorization request. Start
-// reports the session's success from a thread of its own, as the real SDK's native side does; tracked
-// events are recorded (with their tokens) and their success is reported the same way. The destructor joins
-// those threads. Every member is thread-safe.
+// reports the session's success from a thread of its own, as the real SDK's native side does, and returns
+// once that callback has run; tracked events are recorded (with their tokens) and their success is
+// reported the same way. Every member is thread-safe.
 #pragma once
 
 #include "ThirdParty/Sdk/AttributionSdkEvent.h"
@@ -57,7 +57,6 @@ class AttributionSdk
     AttributionSdk() = default;
     AttributionSdk(const AttributionSdk&) = delete;
     AttributionSdk& operator=(const AttributionSdk&) = delete;
-    ~AttributionSdk();
 
     void Start(AttributionConfig config);
     void TrackEvent(const AttributionSdkEvent& event);
@@ -68,8 +67,6 @@ class AttributionSdk
 
     // A deep link the service found for a new install: handed to the configuration's callback.
     void OpenDeferredDeeplink(const std::string& url);
-    // Blocks until every callback started so far has run (for tests).
-    void WaitForCallbacks();
 
     std::optional<AttributionConfig> StartedConfig() const;
     std::vector<std::string> TrackedTokens() const;
@@ -80,7 +77,6 @@ class AttributionSdk
     mutable std::mutex _mutex;
     std::optional<AttributionConfig> _config;
     std::vector<std::string> _tracked;
-    std::vector<std::thread> _threads;
 };
 
 } // namespace Vantrel::ThirdParty::Sdk

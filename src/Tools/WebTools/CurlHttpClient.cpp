@@ -346,11 +346,7 @@ Async::Task<> WatchTimeout(std::shared_ptr<CurlHttpClient::MainState> main, std:
                            Async::CancellationToken token);
 }
 
-CurlHttpClient::CurlHttpClient()
-    : CurlHttpClient([scheduler = &Async::FrameScheduler::Current()](std::function<void()> work)
-                     { scheduler->Post(std::move(work)); })
-{
-}
+CurlHttpClient::CurlHttpClient() : CurlHttpClient(CompletionPoster::ToCurrentScheduler().Post) {}
 
 CurlHttpClient::CurlHttpClient(Poster poster) : _main(std::make_shared<MainState>())
 {

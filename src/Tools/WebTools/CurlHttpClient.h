@@ -7,8 +7,10 @@
 // the frame scheduler it posts to is destroyed.
 #pragma once
 
+#include "Tools/WebTools/CompletionPoster.h"
 #include "Tools/WebTools/IHttpClient.h"
 #include "runtime/Di/ILateDisposable.h"
+#include "runtime/Di/Inject.h"
 
 #include <functional>
 #include <memory>
@@ -22,9 +24,12 @@ class CurlHttpClient final : public IHttpClient, public Di::ILateDisposable
     // Hands work to the main thread; called on the worker thread.
     using Poster = std::function<void(std::function<void()>)>;
 
+    using Dependencies = Di::Inject<CompletionPoster>;
+
     // Posts to the frame scheduler that is current now.
     CurlHttpClient();
     explicit CurlHttpClient(Poster poster);
+    explicit CurlHttpClient(std::shared_ptr<const CompletionPoster> poster) : CurlHttpClient(poster->Post) {}
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
     ~CurlHttpClient() override;

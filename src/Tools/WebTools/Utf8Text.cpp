@@ -1,5 +1,8 @@
 #include "Tools/WebTools/Utf8Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Vantrel::Tools::WebTools::Utf8Text
 {
 namespace
@@ -62,6 +65,22 @@ bool IsValid(std::string_view text) noexcept
 {
     for (std::size_t at = 0; at < text.size();)
     {
+        // Most texts are ASCII: those bytes need no decoding, eight at a time.
+        std::uint64_t word = 0;
+        if (at + sizeof word <= text.size())
+        {
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0)
+            {
+                at += sizeof word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80)
+        {
+            ++at;
+            continue;
+        }
         const std::size_t length = SequenceLength(text, at);
         if (length == 0)
         {

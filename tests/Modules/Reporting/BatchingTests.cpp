@@ -60,9 +60,9 @@ TEST_F(BatchingTest, NineEventsWaitAndTheTenthSendsABatchThatTheServerDecodesFie
     Harness.Module().Report(Modules::Reporting::Model::Event::Base::BIEvent::Create<
                                 Modules::Reporting::Model::Event::Base::MatchBIEvent>()
                                 .Provide("undo_click"));
-    EXPECT_EQ(Harness.Client->PendingCount(), 0u) << "nine records wait";
+    EXPECT_EQ(Harness.Attempts(), 0u) << "nine records wait";
     Harness.ReportPlain("ünïcödé \xff");
-    ASSERT_EQ(Harness.Client->PendingCount(), 1u);
+    ASSERT_EQ(Harness.Attempts(), 1u);
     Harness.Deliver();
 
     const auto received = Harness.Server.Received();
@@ -104,16 +104,16 @@ TEST_F(BatchingTest, AFewEventsGoAtTheTenSecondCheckAndAnEventAfterAQuietSpellGo
 {
     ReportNumbered(2);
     Harness.Loop.Step(9.9);
-    EXPECT_EQ(Harness.Client->PendingCount(), 0u);
+    EXPECT_EQ(Harness.Attempts(), 0u);
     Harness.Loop.Step(0.1);
-    ASSERT_EQ(Harness.Client->PendingCount(), 1u) << "the check loop sends what waits once 10 s have passed";
+    ASSERT_EQ(Harness.Attempts(), 1u) << "the check loop sends what waits once 10 s have passed";
     Harness.Deliver();
     Harness.Loop.Step(10.0);
     ReportNumbered(1, 3);
-    ASSERT_EQ(Harness.Client->PendingCount(), 1u) << "10 s after the last send ended, a report goes at once";
+    ASSERT_EQ(Harness.Attempts(), 2u) << "10 s after the last send ended, a report goes at once";
     Harness.Deliver();
     ReportNumbered(1, 4);
-    EXPECT_EQ(Harness.Client->PendingCount(), 0u) << "a report right after a send waits";
+    EXPECT_EQ(Harness.Attempts(), 2u) << "a report right after a send waits";
 
     const auto received = Harness.Server.Received();
     ASSERT_EQ(received.size(), 2u);
@@ -136,7 +136,7 @@ TEST_F(BatchingTest, ARejectedBatchIsDroppedAfterOneAttemptAndItsErrorsDoNotFeed
     Harness.Server.SetMode("ok");
     Harness.EngineLog->LogError("disk is full");
     Harness.Loop.Step(0.0);
-    ASSERT_EQ(Harness.Client->PendingCount(), 1u);
+    ASSERT_EQ(Harness.Attempts(), 2u);
     Harness.Deliver();
     const auto received = Harness.Server.Received();
     ASSERT_EQ(received.size(), 2u);
@@ -153,13 +153,13 @@ TEST_F(BatchingTest, WhileABatchIsRetriedNewEventsWaitAndGoTogetherAfterIt)
     ReportNumbered(9);
     Harness.Deliver();
     ReportNumbered(25, 10);
-    EXPECT_EQ(Harness.Client->PendingCount(), 0u);
+    EXPECT_EQ(Harness.Attempts(), 1u);
     Harness.Loop.Step(3.0);
     Harness.Deliver();
     Harness.Loop.Step(9.0);
     Harness.Deliver();
     EXPECT_EQ(Count(Debug(), "TryToSendBuffer [SEND RESULT=True] _bufferTransfer=10"), 1u);
-    ASSERT_EQ(Harness.Client->PendingCount(), 0u) << "the next check sends the waiting records";
+    ASSERT_EQ(Harness.Attempts(), 3u) << "the next check sends the waiting records";
     Harness.Loop.Step(10.0);
     Harness.Deliver();
     const auto received = Harness.Server.Received();

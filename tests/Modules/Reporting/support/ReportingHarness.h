@@ -3,6 +3,7 @@
 #include "Core/Logger/NativeLogTarget.h"
 #include "Core/Logger/ULogger.h"
 #include "Modules/Reporting/Model/Event/Base/DefaultBIEvent.h"
+#include "Modules/Reporting/Module/IReportingModule.h"
 #include "Modules/Reporting/Service/ReportingServerAddresses.h"
 #include "Modules/Reporting/support/ReportingRoot.h"
 #include "ThirdParty/AnalyticsPlatform/IAnalyticsEventSender.h"
@@ -15,6 +16,7 @@
 #include "support/PostCounter.h"
 #include "support/ReportingServer.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +30,26 @@
 
 namespace Vantrel::Tests::Reporting
 {
+// Counts the HTTP layer's lines that start an attempt.
+class AttemptCounter final : public Core::Logger::BaseTarget
+{
+  public:
+    AttemptCounter() : BaseTarget(Core::Logger::LogLevel::Trace, {"BaseHttpProxy"}) {}
+    std::size_t Attempts() const { return _attempts.load(); }
+
+  protected:
+    void DoWrite(const Core::Logger::LogMessage& log) override
+    {
+        if (log.Message().find(") Request http") != std::string::npos)
+        {
+            ++_attempts;
+        }
+    }
+
+  private:
+    std::atomic<std::size_t> _attempts{0};
+};
+
 class RecordingAttributionSender final : public ThirdParty::AttributionAnalytics::IAttributionEventSender
 {
   public:
@@ -81,7 +103,9 @@ class ReportingHarness
                 root.Bind<Engine::Core::Time>().FromInstance(Borrowed(Loop.GetTime()));
                 root.Bind<Engine::Diagnostics::EngineLog>().FromInstance(EngineLog);
                 root.Bind<Engine::Storage::PlayerPrefs>().FromInstance(Prefs);
-                root.Bind<Tools::WebTools::IHttpClient>().FromInstance(Client);
+                root.Bind<Tools::WebTools::CompletionPoster>().FromInstance(
+                    std::make_shared<Tools::WebTools::CompletionPoster>(
+                        Tools::WebTools::CompletionPoster{Posts.Poster()}));
                 root.Bind<Modules::Reporting::Service::ReportingServerAddresses>().FromInstance(
                     std::make_shared<Modules::Reporting::Service::ReportingServerAddresses>(
                         Modules::Reporting::Service::ReportingServerAddresses{
@@ -93,6 +117,7 @@ class ReportingHarness
             });
         NativeTarget->Initialize();
         Core::Logger::ULogger::AddTarget(NativeTarget);
+        Core::Logger::ULogger::AddTarget(HttpLines);
         Core::Logger::ULogger::SetMinStackTraceLevel(Core::Logger::LogLevel::Error);
     }
     ReportingHarness(const ReportingHarness&) = delete;
@@ -106,7 +131,6 @@ class ReportingHarness
         }
         Core::Logger::ULogger::Reset();
         NativeTarget->LateDispose();
-        Client->Shutdown();
         Reporting.reset();
     }
 
@@ -133,6 +157,8 @@ class ReportingHarness
         Loop.Step(0.0);
     }
     std::size_t Requests() { return Server.Received().size(); }
+    // The HTTP layer's attempts so far (the requests that went out, whether or not they arrived).
+    std::size_t Attempts() const { return HttpLines->Attempts(); }
 
     Engine::Scene::Scene Scene;
     Engine::Core::ManualClock Clock;
@@ -144,12 +170,11 @@ class ReportingHarness
         std::make_shared<Engine::Diagnostics::EngineLog>();
     std::shared_ptr<Engine::Storage::PlayerPrefs> Prefs =
         std::make_shared<Engine::Storage::PlayerPrefs>(Data.Path(), *EngineLog);
-    std::shared_ptr<Tools::WebTools::CurlHttpClient> Client =
-        std::make_shared<Tools::WebTools::CurlHttpClient>(Posts.Poster());
     std::shared_ptr<RecordingAttributionSender> Attribution = std::make_shared<RecordingAttributionSender>();
     std::shared_ptr<RecordingAnalyticsSender> Analytics = std::make_shared<RecordingAnalyticsSender>();
     std::shared_ptr<Core::Logger::NativeLogTarget> NativeTarget =
         std::make_shared<Core::Logger::NativeLogTarget>(EngineLog, Core::Logger::LogLevel::Trace);
+    std::shared_ptr<AttemptCounter> HttpLines = std::make_shared<AttemptCounter>();
     std::unique_ptr<ReportingRoot> Reporting;
 
   private:
