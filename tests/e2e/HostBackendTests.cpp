@@ -129,20 +129,22 @@ TEST(HostBackendTests, TheMatchClockWakesTheGameOnceASecondAndKeepsTime)
     const double resumed = app.Clock.NowSeconds();
     const std::size_t framesBefore = app.FrameTimes.size();
 
-    app.RunUntil(resumed + 10.5);
+    // Short of the reporting buffer's first check at ten seconds, whose failed send to the unreachable
+    // server comes back from the HTTP thread at a moment of its own.
+    app.RunUntil(resumed + 9.5);
 
     const std::vector<double> frames(app.FrameTimes.begin() + static_cast<std::ptrdiff_t>(framesBefore),
                                      app.FrameTimes.end());
     // One frame as the run starts, one as the clock turns to 1 s (at once, as far as the frame rate
     // allows), then one as each second begins.
-    ASSERT_EQ(frames.size(), 12u);
+    ASSERT_EQ(frames.size(), 11u);
     EXPECT_NEAR(frames[1] - resumed, 1.0 / 60.0, 1e-9);
     for (std::size_t i = 2; i < frames.size(); ++i)
     {
         EXPECT_NEAR(frames[i] - resumed, static_cast<double>(i - 1), 0.003) << i;
     }
-    EXPECT_EQ(clock->Time().Value().count(), 11) << "10.0 s and a little read 11 s, rounded up";
-    EXPECT_EQ(module->Current().GetResult().Time.count(), 11);
+    EXPECT_EQ(clock->Time().Value().count(), 10) << "9.5 s read 10 s, rounded up";
+    EXPECT_EQ(module->Current().GetResult().Time.count(), 10);
 }
 
 struct SourceCase
