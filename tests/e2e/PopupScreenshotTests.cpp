@@ -1,11 +1,11 @@
 #include "Core/DevOptions/GameOptions.h"
+#include "Game/Cards/ICardFacade.h"
+#include "Game/Cards/ICardView.h"
 #include "Game/UI/InformationPopup/InformationPopup.h"
 #include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
 #include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Settings/View/SettingsView.h"
 #include "engine/Rendering/Image.h"
-#include "Game/Cards/ICardFacade.h"
-#include "Game/Cards/ICardView.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "support/TableDriver.h"
@@ -38,9 +38,11 @@ class PopupScreenshots : public testing::Test
     Rgba8 PixelAt(const Image& picture, Engine::Math::Vector2 world)
     {
         const Engine::Math::Vector2 screen = table->ScreenOf(world);
-        return picture.GetPixel(static_cast<int>(screen.x), picture.Height() - 1 - static_cast<int>(screen.y));
+        return picture.GetPixel(static_cast<int>(screen.x),
+                                picture.Height() - 1 - static_cast<int>(screen.y));
     }
-    Rgba8 PixelAt(const Image& picture, const Engine::Scene::GameObject& object, Engine::Math::Vector2 offset = {})
+    Rgba8 PixelAt(const Image& picture, const Engine::Scene::GameObject& object,
+                  Engine::Math::Vector2 offset = {})
     {
         const Engine::Math::Vector3 world = object.GetTransform().Position();
         return PixelAt(picture, {world.x + offset.x, world.y + offset.y});
@@ -87,7 +89,8 @@ TEST_F(PopupScreenshots, TheDimmerDarkensTheTableUnderTheSettingsPopup)
     const Image picture = Shoot("popup-settings.png");
 
     // The card and the bare table keep 30 % of their light.
-    for (const Engine::Math::Vector2 offset : {Engine::Math::Vector2{0.0f, 0.0f}, Engine::Math::Vector2{0.0f, -6.0f}})
+    for (const Engine::Math::Vector2 offset :
+         {Engine::Math::Vector2{0.0f, 0.0f}, Engine::Math::Vector2{0.0f, -6.0f}})
     {
         const Rgba8 lit = PixelAt(before, {king.x + offset.x, king.y + offset.y});
         const Rgba8 dim = PixelAt(picture, {king.x + offset.x, king.y + offset.y});
@@ -99,7 +102,8 @@ TEST_F(PopupScreenshots, TheDimmerDarkensTheTableUnderTheSettingsPopup)
     EXPECT_TRUE(IsCream(PixelAt(picture, *settings.Frame, {-3.3f, 0.0f})));
     const Rgba8 on = PixelAt(picture, settings.MusicToggle->GetGameObject(), {-0.35f, 0.0f});
     EXPECT_GT(on.G, on.R + 60) << "a switch that is on is green";
-    EXPECT_GT(Brightness(PixelAt(picture, settings.SettingsButton->GetGameObject())), 300) << "the button is above the dimmer";
+    EXPECT_GT(Brightness(PixelAt(picture, settings.SettingsButton->GetGameObject())), 300)
+        << "the button is above the dimmer";
 }
 
 TEST_F(PopupScreenshots, TheInformationPopup)

@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "Core/DevOptions/GameOptions.h"
 #include "Core/DevTools/Overlay/IConsoleService.h"
 #include "Game/Constants/StorageConstants.h"
@@ -13,9 +14,8 @@
 #include "Modules/Settings/View/SettingsView.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/ITimerModule.h"
-#include "BuildSettings.h"
-#include "engine/Platform/Screen.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Platform/Screen.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
@@ -126,7 +126,8 @@ TEST_F(Popups, ThePanelShowsTheTimeScoreAndMovesOfTheCurrentMatch)
     const Modules::Match::Module::IMatchInfoProvider& info = table->Match().Info();
     EXPECT_EQ(panel.Moves->GetText(), std::to_string(info.Moves().Value()));
     EXPECT_EQ(panel.Score->GetText(), std::to_string(info.Score().Score().Value()));
-    EXPECT_EQ(panel.Time->GetText(), Game::Extensions::TimeSpanExtensions::ToStringMS(info.Timer()->Time().Value()));
+    EXPECT_EQ(panel.Time->GetText(),
+              Game::Extensions::TimeSpanExtensions::ToStringMS(info.Timer()->Time().Value()));
     EXPECT_NE(panel.Time->GetText(), "00:00");
 
     const std::string first = info.MatchId();
@@ -267,7 +268,8 @@ TEST_F(Popups, AFirstScorableWinShowsTheResultWithNewRecordsAndStoresThem)
     using Keys = StorageConstants::MatchResult;
     EXPECT_EQ(Storage().Get(std::string(Keys::BestMoves), -1), 4);
     EXPECT_EQ(Storage().Get(std::string(Keys::BestScore), -1), result.Score);
-    EXPECT_FLOAT_EQ(Storage().Get(std::string(Keys::BestTime), -1.0f), static_cast<float>(result.Time.count() / 60.0));
+    EXPECT_FLOAT_EQ(Storage().Get(std::string(Keys::BestTime), -1.0f),
+                    static_cast<float>(result.Time.count() / 60.0));
     EXPECT_TRUE(DimmerShown());
 
     const std::size_t asked = DialogsAsked();
@@ -353,8 +355,8 @@ TEST_F(Popups, TheInformationPopupShowsTheVersionAndOpensBothPagesAsOftenAsPress
     Tap(info.TermOfServiceButton);
     using Game::UI::InformationPopup::InformationController;
     EXPECT_EQ(app->OpenedLinks(), (std::vector<std::string>{InformationController::PrivacyPolicyPage,
-                                                           InformationController::PrivacyPolicyPage,
-                                                           InformationController::TermOfServicePage}));
+                                                            InformationController::PrivacyPolicyPage,
+                                                            InformationController::TermOfServicePage}));
     EXPECT_EQ(InformationController::PrivacyPolicyPage,
               std::string(BuildSettings::MakerSite) + "/terms-of-service#!/privacy");
     EXPECT_EQ(InformationController::TermOfServicePage,
@@ -472,7 +474,8 @@ TEST_P(SettingsClose, OpeningAndClosingAnyNumberOfTimesLeavesNothingBehind)
     {
         const int before = Game::Utils::UILayer::UILayerUtility::LastOrder();
         OpenSettings();
-        EXPECT_EQ(Game::Utils::UILayer::UILayerUtility::LastOrder(), before + 100) << "the dimmer, then the view";
+        EXPECT_EQ(Game::Utils::UILayer::UILayerUtility::LastOrder(), before + 100)
+            << "the dimmer, then the view";
         GetParam().Close(*this);
         CloseSettingsAndWait();
         EXPECT_FALSE(SettingsOpen()) << round;
@@ -485,7 +488,8 @@ TEST_P(SettingsClose, OpeningAndClosingAnyNumberOfTimesLeavesNothingBehind)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SettingsClose,
-    testing::Values(CloseCase{"SettingsButton", [](Popups& t) { static_cast<SettingsClose&>(t).TapSettingsButton(); }},
+    testing::Values(CloseCase{"SettingsButton",
+                              [](Popups& t) { static_cast<SettingsClose&>(t).TapSettingsButton(); }},
                     CloseCase{"TapOutside", [](Popups& t) { static_cast<SettingsClose&>(t).TapDimmer(); }},
                     CloseCase{"BackKey", [](Popups& t) { static_cast<SettingsClose&>(t).Back(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -527,20 +531,21 @@ TEST_F(Popups, TheBackKeyClosesTheLatestPopupAndOtherwiseAsksWhetherToQuit)
 TEST_F(Popups, AFailingOpeningIsLoggedAndTheSettingsButtonStillOpensThePopup)
 {
     Play("easy_0");
-    Engine::Animation::Animator& animator = *Ui().Settings.View->GetGameObject().GetComponent<Engine::Animation::Animator>();
+    Engine::Animation::Animator& animator =
+        *Ui().Settings.View->GetGameObject().GetComponent<Engine::Animation::Animator>();
     // A controller without the state the opening waits for: the opening fails.
     animator.SetController(App::Scene::UiKit::LoadController(app->Host(), "PopupShowHide"));
     Tap(Ui().Settings.SettingsButton);
     Frames(30);
     const auto entries =
         app->Host().Container().Resolve<Core::DevTools::Overlay::IConsoleService>()->AllEntries();
-    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
-                            [](const auto& entry)
-                            {
-                                return entry.Message.starts_with("[Error][SettingsView] The settings popup failed");
-                            }));
+    EXPECT_TRUE(std::any_of(
+        entries.begin(), entries.end(),
+        [](const auto& entry)
+        { return entry.Message.starts_with("[Error][SettingsView] The settings popup failed"); }));
     EXPECT_FALSE(DimmerShown()) << "the dimmer went back";
-    EXPECT_TRUE(Ui().Settings.View->GetGameObject().GetComponents<Game::Utils::UILayer::DynamicUILayer>().empty());
+    EXPECT_TRUE(
+        Ui().Settings.View->GetGameObject().GetComponents<Game::Utils::UILayer::DynamicUILayer>().empty());
 
     animator.SetController(App::Scene::UiKit::LoadController(app->Host(), "SettingsPopup"));
     OpenSettings();
