@@ -19,12 +19,14 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
+#include "runtime/Async/Task.h"
 #include "support/TableDriver.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantrel::Tests::E2e
@@ -339,6 +341,14 @@ TEST_F(Popups, AStoredBestThatDoesNotReadCountsAsNoneAndIsReplaced)
     WinDebugDeal();
     EXPECT_EQ(Ui().LevelCompleted.Moves.Best->GetText(), "Best: -1");
     EXPECT_TRUE(Ui().LevelCompleted.Moves.Mark->ActiveSelf());
+    const auto entries =
+        app->Host().Container().Resolve<Core::DevTools::Overlay::IConsoleService>()->AllEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [](const auto& entry)
+                            {
+                                return entry.Message.starts_with("[Warning]") &&
+                                       entry.Message.find("'best_moves' does not read") != std::string::npos;
+                            }));
     EXPECT_EQ(Storage().Get(std::string(StorageConstants::MatchResult::BestMoves), -1), 4);
 }
 TEST_F(Popups, TheInformationPopupShowsTheVersionAndOpensBothPagesAsOftenAsPressed)
@@ -526,6 +536,67 @@ TEST_F(Popups, TheBackKeyClosesTheLatestPopupAndOtherwiseAsksWhetherToQuit)
     EXPECT_EQ(DialogsAsked(), 2u) << "nothing open: the quit dialog";
     app->Host().Dialogs().Answer(1);
     Frames(5);
+}
+
+// The usage events of the screens, read from the reporting's own log lines in the console.
+std::vector<std::string> ScreenEvents(const Core::DevTools::Overlay::IConsoleService& console)
+{
+    static constexpr std::string_view Marker = "Try Report BI event: ";
+    std::vector<std::string> names;
+    for (const auto& entry : console.AllEntries())
+    {
+        const std::size_t at = entry.Message.find(Marker);
+        if (at == std::string::npos)
+        {
+            continue;
+        }
+        std::string name = entry.Message.substr(at + Marker.size());
+        name.erase(name.find_last_not_of("\r\n") + 1);
+        if (name.starts_with("tutorial_") || name.starts_with("settings_") || name.starts_with("win_game_") ||
+            name == "match_end")
+        {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+TEST_F(Popups, TheScreensReportWhatThePlayerSawAndPressedOnceEach)
+{
+    Launch("debug_0");
+    Game::UI::TutorialPopup::TutorialPopup& tutorial = *Ui().Tutorial.Popup;
+    table->WaitUntilShown(tutorial.GetGameObject());
+    const int order = Game::Utils::UILayer::UILayerUtility::LastOrder();
+    // A second show while the tutorial shows joins the first one's wait.
+    Async::Task<> joined = tutorial.Show();
+    Frames(2);
+    EXPECT_EQ(Game::Utils::UILayer::UILayerUtility::LastOrder(), order) << "no second raise";
+    EXPECT_EQ(tutorial.GetGameObject().GetComponents<Game::Utils::UILayer::DynamicUILayer>().size(), 1u);
+    EXPECT_FALSE(joined.IsCompleted());
+    Tap(Ui().Tutorial.CloseButton);
+    WaitClosed(tutorial.GetGameObject());
+    EXPECT_TRUE(joined.IsCompletedSuccessfully());
+    table->Settle();
+
+    OpenSettings();
+    Tap(Ui().Settings.MusicToggle);
+    Frames(20);
+    Tap(Ui().Settings.InfoButton);
+    table->WaitUntilShown(Ui().Information.Popup->GetGameObject());
+    Tap(Ui().Information.CloseButton);
+    WaitClosed(Ui().Information.Popup->GetGameObject());
+    OpenSettings();
+    Tap(Ui().Settings.TutorialButton);
+    table->WaitUntilShown(tutorial.GetGameObject());
+    Tap(Ui().Tutorial.CloseButton);
+    WaitClosed(tutorial.GetGameObject());
+    WinDebugDeal();
+
+    const auto console = app->Host().Container().Resolve<Core::DevTools::Overlay::IConsoleService>();
+    EXPECT_EQ(ScreenEvents(*console),
+              (std::vector<std::string>{"tutorial_show", "settings_music_click", "settings_info_click",
+                                        "settings_tutorial_click", "tutorial_show", "match_end",
+                                        "win_game_popup_show"}));
 }
 
 TEST_F(Popups, AFailingOpeningIsLoggedAndTheSettingsButtonStillOpensThePopup)
