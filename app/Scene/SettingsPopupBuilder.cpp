@@ -1,5 +1,7 @@
 #include "app/Scene/SettingsPopupBuilder.h"
 
+#include "Game/Utils/ButtonSound.h"
+#include "Modules/Audio/Model/Custom/Sounds.h"
 #include "Modules/Settings/View/SettingsController.h"
 #include "Modules/Settings/View/SettingsView.h"
 #include "engine/Scene/GameObject.h"
@@ -60,6 +62,8 @@ Switch Row(const UiKit::Kit& kit, GameObject& panel, GameObject& frame, const ch
     kit.Image(knob, "Disc", Colours::White);
     result.Knob = &knob;
     result.Toggle.Animator = &kit.Animator(toggle, "Toggle");
+    toggle.AddComponent<Vantrel::Game::Utils::ButtonSound>(
+        Vantrel::Modules::Audio::Model::Custom::Sounds::UI::ButtonTap, result.Toggle.Button);
     content.SetActive(false);
     return result;
 }

@@ -47,8 +47,11 @@ void MiniCard(const UiKit::Kit& kit, GameObject& parent, const std::string& name
 {
     GameObject& card = kit.Object(name, parent, CardSize, position);
     kit.Image(card, "Panel", Colours::White);
-    GameObject& text = kit.Fill("Label", card);
-    kit.Label(text, label, 0.46f, red ? Engine::Rendering::Color{0.78f, 0.14f, 0.16f, 1.0f} : Colours::Ink);
+    GameObject& edge = kit.Fill("Edge", card);
+    kit.Image(edge, "PanelOutline", Colours::Muted.WithAlpha(0.45f));
+    // Near the top, as a card shows its rank: it stays seen under a card laid over it.
+    GameObject& text = kit.Object("Label", card, {CardSize.x, 0.55f}, {0.0f, CardSize.y / 2.0f - 0.36f});
+    kit.Label(text, label, 0.42f, red ? Engine::Rendering::Color{0.78f, 0.14f, 0.16f, 1.0f} : Colours::Ink);
 }
 
 void CardBack(const UiKit::Kit& kit, GameObject& parent, const std::string& name, Vector2 position)

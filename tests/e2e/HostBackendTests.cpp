@@ -1,5 +1,4 @@
 #include "Modules/Match/Module/IMatchModule.h"
-#include "Modules/Reporting/Interactor/ReportingInteractor.h"
 #include "app/GameHost.h"
 #include "engine/Events/BoxCollider2D.h"
 #include "engine/Events/PointerHandlers.h"
@@ -8,8 +7,6 @@
 #include "runtime/Async/Waits.h"
 #include "support/E2eHost.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -99,9 +96,8 @@ TEST(HostBackendTests, AtRestNoFrameRunsAndAPressReachesItsHandlerInTheFirstFram
     app.Backend.ArriveAt(2.5, [&] { app.Backend.Press(centre); });
     app.Backend.ArriveAt(2.6, [&] { app.Backend.Release(centre); });
 
-    // Until just before the reporting buffer's first check, the one wake of a game at rest.
-    const double check = Modules::Reporting::Interactor::ReportingInteractor::BufferSendTimeout;
-    app.RunUntil(check - 1.0);
+    // Until just before the reporting buffer's first ten-second check, the one wake of a game at rest.
+    app.RunUntil(9.0);
 
     ASSERT_TRUE(pressedAt.has_value());
     EXPECT_DOUBLE_EQ(*pressedAt, 2.5) << "no waiting for a tick";
@@ -116,8 +112,7 @@ TEST(HostBackendTests, AtRestNoFrameRunsAndAPressReachesItsHandlerInTheFirstFram
     EXPECT_LE(app.FrameTimes.back(), 2.6 + 1.0 / 60.0 + 1e-9) << "and no longer";
     const std::optional<double> next = app.Host->Loop().SecondsUntilNextFrame();
     ASSERT_TRUE(next.has_value());
-    EXPECT_NEAR(app.FrameTimes.back() + *next, check, 1.0 / 60.0)
-        << "at rest again until the reporting check";
+    EXPECT_NEAR(*next, 10.0 - app.FrameTimes.back(), 1e-6) << "at rest again, until the reporting check";
 }
 
 TEST(HostBackendTests, TheMatchClockWakesTheGameOnceASecondAndKeepsTime)
@@ -134,26 +129,22 @@ TEST(HostBackendTests, TheMatchClockWakesTheGameOnceASecondAndKeepsTime)
     const double resumed = app.Clock.NowSeconds();
     const std::size_t framesBefore = app.FrameTimes.size();
 
-    app.RunUntil(resumed + 10.5);
+    // Short of the reporting buffer's first check at ten seconds, whose failed send to the unreachable
+    // server comes back from the HTTP thread at a moment of its own.
+    app.RunUntil(resumed + 9.5);
 
     const std::vector<double> frames(app.FrameTimes.begin() + static_cast<std::ptrdiff_t>(framesBefore),
                                      app.FrameTimes.end());
     // One frame as the run starts, one as the clock turns to 1 s (at once, as far as the frame rate
-    // allows), then one as each second begins. The reporting module's buffer check (every 10 s) and
-    // the answer of its request, which its worker thread hands over at a time of its own, may wake
-    // a frame or two more.
-    ASSERT_GE(frames.size(), 12u);
-    ASSERT_LE(frames.size(), 14u);
+    // allows), then one as each second begins.
+    ASSERT_EQ(frames.size(), 11u);
     EXPECT_NEAR(frames[1] - resumed, 1.0 / 60.0, 1e-9);
-    for (int second = 1; second <= 10; ++second)
+    for (std::size_t i = 2; i < frames.size(); ++i)
     {
-        const bool woke =
-            std::any_of(frames.begin(), frames.end(),
-                        [&](double frame) { return std::fabs(frame - resumed - second) < 0.003; });
-        EXPECT_TRUE(woke) << "a frame as second " << second << " begins";
+        EXPECT_NEAR(frames[i] - resumed, static_cast<double>(i - 1), 0.003) << i;
     }
-    EXPECT_EQ(clock->Time().Value().count(), 11) << "10.0 s and a little read 11 s, rounded up";
-    EXPECT_EQ(module->Current().GetResult().Time.count(), 11);
+    EXPECT_EQ(clock->Time().Value().count(), 10) << "9.5 s read 10 s, rounded up";
+    EXPECT_EQ(module->Current().GetResult().Time.count(), 10);
 }
 
 struct SourceCase
@@ -166,9 +157,8 @@ struct SourceCase
 TEST(HostBackendTests, WhatMakesTheNextFrameDue)
 {
     const SourceCase cases[] = {
-        {"at rest: the reporting buffer's check",
-         [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend&) {},
-         Modules::Reporting::Interactor::ReportingInteractor::BufferSendTimeout - 2.0 / 60.0},
+        // The reporting buffer is checked every ten seconds of game time from the start.
+        {"at rest", [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend&) {}, 10.0 - 2.0 / 60.0},
         {"the pointer is held",
          [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend& backend) {
              backend.Press({5.0f, 5.0f});

@@ -44,4 +44,24 @@ void WriteManifest(const nlohmann::ordered_json& manifest, const std::filesystem
         throw AtlasFileError("cannot write " + path.string());
     }
 }
+
+nlohmann::ordered_json SpriteManifestEntry(const std::string& name, const std::string& group,
+                                           const PixelRect& rect, float pivotX, float pivotY,
+                                           int pixelsPerUnit, const std::optional<SliceBorder>& border)
+{
+    nlohmann::ordered_json sprite;
+    sprite["name"] = name;
+    sprite["group"] = group;
+    sprite["rect"] = {{"x", rect.X}, {"y", rect.Y}, {"w", rect.W}, {"h", rect.H}};
+    sprite["pivot"] = {{"x", pivotX}, {"y", pivotY}};
+    sprite["pixelsPerUnit"] = pixelsPerUnit;
+    if (border)
+    {
+        sprite["border"] = {{"left", border->Left},
+                            {"right", border->Right},
+                            {"top", border->Top},
+                            {"bottom", border->Bottom}};
+    }
+    return sprite;
+}
 } // namespace Tools::Atlas

@@ -146,20 +146,8 @@ nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
     for (const AtlasEntry& entry : atlas.Entries)
     {
-        nlohmann::ordered_json sprite;
-        sprite["name"] = entry.Name;
-        sprite["group"] = GroupName(entry.Group);
-        sprite["rect"] = {{"x", entry.Rect.X}, {"y", entry.Rect.Y}, {"w", entry.Rect.W}, {"h", entry.Rect.H}};
-        sprite["pivot"] = {{"x", entry.PivotX}, {"y", entry.PivotY}};
-        sprite["pixelsPerUnit"] = atlas.PixelsPerUnit;
-        if (entry.Border)
-        {
-            sprite["border"] = {{"left", entry.Border->Left},
-                                {"right", entry.Border->Right},
-                                {"top", entry.Border->Top},
-                                {"bottom", entry.Border->Bottom}};
-        }
-        sprites.push_back(std::move(sprite));
+        sprites.push_back(SpriteManifestEntry(entry.Name, GroupName(entry.Group), entry.Rect, entry.PivotX,
+                                              entry.PivotY, atlas.PixelsPerUnit, entry.Border));
     }
     manifest["sprites"] = std::move(sprites);
     return manifest;

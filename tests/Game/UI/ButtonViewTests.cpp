@@ -5,7 +5,12 @@
 #include "runtime/Async/CancellationTokenSource.h"
 #include "support/UiTestKit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Game::UI
@@ -99,6 +104,57 @@ TEST_F(ButtonViewTests, TheClickStreamCountsClicksAndEndsWithItsToken)
     EXPECT_TRUE(reading.IsCompleted());
     button->Click();
     EXPECT_EQ(seen.size(), 2u);
+}
+// The game's own button controller: a glint is a short sweep that stays inside the button, then a
+// pause in which the animator asks for no frame.
+TEST(ButtonViewGlint, IsAShortSweepInsideTheButtonThenAPauseWithoutFrames)
+{
+    TestSupport::UiTestKit kit;
+    std::ifstream file(std::string(VANTREL_SOURCE_DIR) + "/assets/Resources/Animators/ButtonView.json");
+    const std::string json{std::istreambuf_iterator<char>(file), {}};
+    Engine::Scene::GameObject& object = kit.Panel("Button", {2.0f, 1.0f});
+    Engine::Scene::GameObject& content = kit.Panel("Content", {2.0f, 1.0f}, {}, &object);
+    Engine::Scene::GameObject& track = kit.Panel("GlintTrack", {1.0f, 1.0f}, {}, &content);
+    Engine::Scene::GameObject& glint = kit.Panel("Glint", {0.16f, 0.9f}, {}, &track);
+    glint.SetActive(false);
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    auto& animator = object.AddComponent<Engine::Animation::Animator>(kit.Animation);
+    animator.SetController(TestSupport::UiTestKit::Controller(json));
+    auto& view = object.AddComponent<ButtonView>(&button, &animator);
+    kit.Frames(5);
+    EXPECT_EQ(animator.SecondsUntilChange(), Engine::Animation::IAnimated::Still) << "at rest";
+
+    view.Glint(true);
+    int sweepFrames = 0;
+    float widest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        kit.Frames();
+        if (glint.ActiveSelf())
+        {
+            ++sweepFrames;
+            widest = std::max(widest, std::fabs(glint.GetTransform().LocalPosition().x));
+        }
+    }
+    EXPECT_GT(sweepFrames, 5);
+    EXPECT_LE(sweepFrames, 30) << "half a second at most";
+    EXPECT_GT(widest, 0.2f) << "it sweeps";
+    EXPECT_LE(widest + 0.08f, 0.5f) << "within the button";
+    EXPECT_GT(animator.SecondsUntilChange(), 1.5) << "then it rests";
+
+    kit.Seconds(1.8); // a sweep every 3 s
+    bool again = false;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        kit.Frames();
+        again = again || glint.ActiveSelf();
+    }
+    EXPECT_TRUE(again) << "and sweeps again";
+
+    view.Glint(false);
+    kit.Frames(2);
+    EXPECT_FALSE(glint.ActiveSelf());
+    EXPECT_EQ(animator.SecondsUntilChange(), Engine::Animation::IAnimated::Still);
 }
 } // namespace
 } // namespace Vantrel::Game::UI

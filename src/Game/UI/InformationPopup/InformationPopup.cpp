@@ -1,16 +1,15 @@
 #include "Game/UI/InformationPopup/InformationPopup.h"
 
 #include "Extensions/Animator/Async/AnimatorAsyncExtensions.h"
-#include "Extensions/BackButtonUtility.h"
 #include "Extensions/TaskFlowHelper.h"
 #include "Game/UI/FadeArea.h"
+#include "Game/Utils/PopupWaits.h"
 #include "Game/Utils/UILayer/UILayerUtility.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Platform/Application.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
-#include "runtime/Async/OperationCanceledError.h"
 
 namespace Vantrel::Game::UI::InformationPopup
 {
@@ -18,24 +17,8 @@ namespace
 {
 namespace AnimatorAsync = ::Extensions::Animator::Async::AnimatorAsyncExtensions;
 
-// A click wait that ends normally also when its token stops it, so it never decides the race by
-// being cancelled.
-Async::Task<> QuietClick(Async::Task<> click)
-{
-    try
-    {
-        co_await std::move(click);
-    }
-    catch (const Async::OperationCanceledError&)
-    {
-    }
-}
-
-Async::Task<> BackKey(Async::CancellationToken token)
-{
-    Async::Task<bool> pressed = ::Extensions::BackButtonUtility::OnBackButtonAsync(std::move(token));
-    co_await std::move(pressed);
-}
+using Utils::PopupWaits::BackKey;
+using Utils::PopupWaits::QuietClick;
 } // namespace
 
 void InformationPopup::OnCreation()

@@ -85,7 +85,7 @@ std::string RollingLogInteractor::FormatLine(std::chrono::system_clock::time_poi
     using namespace std::chrono;
     const auto sinceMidnight = localTime - floor<days>(localTime);
     const hh_mm_ss clock{floor<minutes>(sinceMidnight)};
-    char time[8];
+    char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d", static_cast<int>(clock.hours().count()),
                   static_cast<int>(clock.minutes().count()));
     std::string clean = Tools::WebTools::Utf8Text::Sanitize(text);

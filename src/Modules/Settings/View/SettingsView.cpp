@@ -1,11 +1,11 @@
 #include "Modules/Settings/View/SettingsView.h"
 
 #include "Extensions/Animator/Async/AnimatorAsyncExtensions.h"
-#include "Extensions/BackButtonUtility.h"
 #include "Extensions/TaskFlowHelper.h"
 #include "Game/Constants/BI.h"
 #include "Game/UI/ButtonView.h"
 #include "Game/UI/FadeArea.h"
+#include "Game/Utils/PopupWaits.h"
 #include "Game/Utils/UILayer/UILayerUtility.h"
 #include "Modules/Reporting/Model/Event/Base/BIEvent.h"
 #include "Modules/Reporting/Model/Event/Base/DefaultBIEvent.h"
@@ -27,23 +27,8 @@ using Reporting::Model::Event::Base::BIEvent;
 using Reporting::Model::Event::Base::DefaultBIEvent;
 using EventName = Game::Constants::BI::Event::Name;
 
-// A click wait that ends normally also when its token stops it.
-Async::Task<> QuietClick(Async::Task<> click)
-{
-    try
-    {
-        co_await std::move(click);
-    }
-    catch (const Async::OperationCanceledError&)
-    {
-    }
-}
-
-Async::Task<> BackKey(Async::CancellationToken token)
-{
-    Async::Task<bool> pressed = ::Extensions::BackButtonUtility::OnBackButtonAsync(std::move(token));
-    co_await std::move(pressed);
-}
+using Game::Utils::PopupWaits::BackKey;
+using Game::Utils::PopupWaits::QuietClick;
 } // namespace
 
 void SettingsView::Construct(std::shared_ptr<Reporting::Module::IReportingModule> reportingModule,
