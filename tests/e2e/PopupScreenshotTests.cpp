@@ -130,14 +130,22 @@ TEST_F(PopupScreenshots, TheLevelCompletedPopupWithNewRecords)
 {
     table->CloseTutorial();
     table->Settle();
+    // The heart lines the cards up behind the popup, the same picture each time.
+    Core::DevOptions::GameOptions& options = Core::DevOptions::GameOptions::Instance();
+    options.SetUseCustomWinAnimation(true);
+    options.SetWinAnimationType(Game::WinAnimations::WinAnimationType::Heart);
     for (int desk = 0; desk < 4; ++desk)
     {
         table->Tap(table->GrabPoint(table->TopCard({M::PileType::Desk, desk})));
-        table->Settle();
+        if (desk < 3)
+        {
+            table->Settle();
+        }
     }
     const App::Scene::LevelCompletedPopupObjects& popup = Ui().LevelCompleted;
-    table->WaitUntilShown(popup.Popup->GetGameObject(), 1200);
+    table->WaitForLevelCompleted();
     app.Frames(30);
+    options.SetUseCustomWinAnimation(false);
     const Image picture = Shoot("popup-level-completed-record.png");
     for (const App::Scene::ResultLineObjects* line : {&popup.Score, &popup.Time, &popup.Moves})
     {

@@ -106,10 +106,18 @@ class Popups : public testing::Test
         for (int desk = 0; desk < 4; ++desk)
         {
             table->Tap(table->GrabPoint(table->TopCard({M::PileType::Desk, desk})));
-            table->Settle();
+            // The last king starts a win animation, which runs on behind the popup.
+            if (desk < 3)
+            {
+                table->Settle();
+            }
+        }
+        for (int frame = 0; frame < 120 && !table->Match().Info().IsVictory(); ++frame)
+        {
+            Frames(1);
         }
         ASSERT_TRUE(table->Match().Info().IsVictory());
-        table->WaitUntilShown(Ui().LevelCompleted.Popup->GetGameObject(), 1200);
+        table->WaitForLevelCompleted();
     }
 
     ScratchFolder data;
@@ -135,11 +143,7 @@ TEST_F(Popups, ThePanelShowsTheTimeScoreAndMovesOfTheCurrentMatch)
     const std::string first = info.MatchId();
     GameOptions::Instance().Win();
     table->ChooseAfterWin(Game::UI::GameScreen::NewGameType::Restart);
-    for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == first; ++frame)
-    {
-        Frames(1);
-    }
-    table->Settle();
+    table->WaitForNextMatch(first);
     EXPECT_EQ(panel.Moves->GetText(), "0");
     EXPECT_EQ(panel.Time->GetText(), "00:00");
     ASSERT_TRUE(table->PlayHint(false));
@@ -290,11 +294,7 @@ TEST_F(Popups, AReplayWithTheSameMovesIsNoMovesRecordAndKeepsTheDeal)
     const std::string won = table->Match().Info().MatchId();
     GameOptions::Instance().SetLayoutId("");
     table->ChooseAfterWin(Game::UI::GameScreen::NewGameType::Restart);
-    for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == won; ++frame)
-    {
-        Frames(1);
-    }
-    table->Settle();
+    table->WaitForNextMatch(won);
     EXPECT_EQ(table->Match().Info().LayoutId(), "debug_0") << "a replay deals the same deal";
     EXPECT_FALSE(Ui().LevelCompleted.Popup->GetGameObject().ActiveSelf());
     EXPECT_FALSE(DimmerShown());
@@ -307,10 +307,7 @@ TEST_F(Popups, AReplayWithTheSameMovesIsNoMovesRecordAndKeepsTheDeal)
 
     const std::string replayed = table->Match().Info().MatchId();
     table->ChooseAfterWin(Game::UI::GameScreen::NewGameType::NewDeal);
-    for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == replayed; ++frame)
-    {
-        Frames(1);
-    }
+    table->WaitForNextMatch(replayed);
     EXPECT_NE(table->Match().Info().LayoutId(), "debug_0") << "a new deal is another deal";
 }
 
@@ -321,7 +318,7 @@ TEST_F(Popups, AnEasyWinKeepsNoRecordsAndShowsNoBests)
     table->CloseTutorial();
     table->Settle();
     GameOptions::Instance().Win();
-    table->WaitUntilShown(Ui().LevelCompleted.Popup->GetGameObject(), 1200);
+    table->WaitForLevelCompleted();
     const App::Scene::LevelCompletedPopupObjects& popup = Ui().LevelCompleted;
     for (const App::Scene::ResultLineObjects* line : {&popup.Moves, &popup.Score, &popup.Time})
     {

@@ -122,15 +122,19 @@ bool TableDriver::CloseTutorial(int frames)
     {
         throw std::runtime_error("the tutorial did not close");
     }
+    // A tutorial of the deal holds the match back: it is shown and taking moves a little later.
+    for (int frame = 0; frame < 600 && !_scene->Game().IsPlaying(); ++frame)
+    {
+        _app.Frames(1);
+    }
     return true;
 }
 
-void TableDriver::ChooseAfterWin(Game::UI::GameScreen::NewGameType choice)
+void TableDriver::WaitForLevelCompleted()
 {
-    const App::Scene::LevelCompletedPopupObjects& popup = _scene->Ui().LevelCompleted;
     // The popup opens over the win animation, whose tweens run on behind it: frames until it has
     // been up for the length of its show.
-    const Engine::Scene::GameObject& object = popup.Popup->GetGameObject();
+    const Engine::Scene::GameObject& object = _scene->Ui().LevelCompleted.Popup->GetGameObject();
     for (int frame = 0; frame < 1200 && !object.ActiveInHierarchy(); ++frame)
     {
         _app.Frames(1);
@@ -140,8 +144,31 @@ void TableDriver::ChooseAfterWin(Game::UI::GameScreen::NewGameType choice)
         throw std::runtime_error("the level-completed popup did not open");
     }
     _app.Frames(45);
+}
+
+void TableDriver::ChooseAfterWin(Game::UI::GameScreen::NewGameType choice)
+{
+    WaitForLevelCompleted();
+    const App::Scene::LevelCompletedPopupObjects& popup = _scene->Ui().LevelCompleted;
     Tap((choice == Game::UI::GameScreen::NewGameType::NewDeal ? popup.NewDealButton : popup.RestartButton)
             ->GetGameObject());
+}
+
+void TableDriver::WaitForNextMatch(const std::string& previous)
+{
+    for (int frame = 0; frame < 600 && Match().Info().MatchId() == previous; ++frame)
+    {
+        _app.Frames(1);
+    }
+    for (int frame = 0; frame < 600 && !_scene->Game().IsPlaying(); ++frame)
+    {
+        _app.Frames(1);
+    }
+    if (Match().Info().MatchId() == previous || !_scene->Game().IsPlaying())
+    {
+        throw std::runtime_error("the next match was not dealt and shown within the frames given");
+    }
+    Settle();
 }
 
 void TableDriver::WaitUntilShown(const Engine::Scene::GameObject& popup, int maxFrames)

@@ -36,14 +36,18 @@ class TableDriver
     void WaitForMatch();
     // Frames until the first match is dealt: it takes moves, or the tutorial opens over it.
     void WaitForDeal();
-    // Taps the close button of the tutorial once it is open and waits until it has closed; false when
-    // it does not open within `frames`.
+    // Taps the close button of the tutorial once it is open and waits until it has closed and the
+    // match it held back takes moves; false when it does not open within `frames`.
     bool CloseTutorial(int frames = 120);
     // The screen point of the middle of a UI object.
     Engine::Math::Vector2 ScreenOf(const Engine::Scene::GameObject& uiObject) const;
     void Tap(const Engine::Scene::GameObject& uiObject) { Tap(ScreenOf(uiObject)); }
+    // Frames until the level-completed popup has opened (over the win animation) and shown itself.
+    void WaitForLevelCompleted();
     // Waits until the level-completed popup is shown and taps the button of the chosen next match.
     void ChooseAfterWin(Game::UI::GameScreen::NewGameType choice);
+    // Frames until a match other than `previous` is dealt and takes moves, and the table rests.
+    void WaitForNextMatch(const std::string& previous);
     // Frames until the popup object is active with its panel shown and no animation or fade running.
     void WaitUntilShown(const Engine::Scene::GameObject& popup, int maxFrames = 300);
     // Frames until no tween runs (at least two frames).
