@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,28 @@ class RecordingTarget final : public Core::Logger::BaseTarget
         std::string Logger;
         std::string Message;
     };
-    std::vector<Line> Lines;
+    // The SDK stand-ins' threads write too while the host runs.
+    std::vector<Line> Lines() const
+    {
+        const std::lock_guard lock(_mutex);
+        return _lines;
+    }
+    void Clear()
+    {
+        const std::lock_guard lock(_mutex);
+        _lines.clear();
+    }
 
   protected:
     void DoWrite(const Core::Logger::LogMessage& log) override
     {
-        Lines.push_back({log.Level(), log.LoggerName(), log.Message()});
+        const std::lock_guard lock(_mutex);
+        _lines.push_back({log.Level(), log.LoggerName(), log.Message()});
     }
+
+  private:
+    mutable std::mutex _mutex;
+    std::vector<Line> _lines;
 };
 
 // What an initializable at a given execution order finds of the logging set-up when it runs.
@@ -170,11 +186,12 @@ TEST(ApplicationLifetimeTests, EngineLogLinesReachTheTargetsAsTheNativeLogger)
     };
     for (const auto& c : cases)
     {
-        target->Lines.clear();
+        target->Clear();
         (engineLog.*c.Call)("disk {0} is low");
         // An error line is also reported as a usage event, whose own lines come from other loggers.
         std::vector<RecordingTarget::Line> native;
-        std::copy_if(target->Lines.begin(), target->Lines.end(), std::back_inserter(native),
+        const std::vector<RecordingTarget::Line> lines = target->Lines();
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(native),
                      [](const RecordingTarget::Line& line) { return line.Logger == "Native"; });
         ASSERT_EQ(native.size(), 1u) << c.Line;
         EXPECT_EQ(native[0].Level, c.Level);
@@ -201,7 +218,7 @@ TEST(ApplicationLifetimeTests, ABackendPauseReachesThePauseListenersInItsFrame)
 
     EXPECT_EQ(listener->Heard, (std::vector<bool>{true, false}));
     std::vector<std::string> fanOut;
-    for (const auto& line : target->Lines)
+    for (const auto& line : target->Lines())
     {
         if (line.Logger == "ApplicationEvents")
         {
