@@ -18,22 +18,6 @@ namespace
 {
 constexpr const char* SaveFailed = "Saving the preferences failed: ";
 
-std::string WhatOf(const std::exception_ptr& error)
-{
-    try
-    {
-        std::rethrow_exception(error);
-    }
-    catch (const std::exception& exception)
-    {
-        return exception.what();
-    }
-    catch (...)
-    {
-        return "an error that is not a std::exception";
-    }
-}
-
 std::string Home()
 {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
@@ -234,6 +218,7 @@ void PlayerPrefs::TakeOutcomes(std::uint64_t rethrowFrom)
             savedGeneration = outcome.Generation;
             continue;
         }
+        std::string what = "an error that is not a std::exception";
         try
         {
             std::rethrow_exception(outcome.Error);
@@ -241,6 +226,11 @@ void PlayerPrefs::TakeOutcomes(std::uint64_t rethrowFrom)
         catch (const PreferencesLeftInPlace& error)
         {
             _leftInPlace = error.Reason();
+            what = error.what();
+        }
+        catch (const std::exception& error)
+        {
+            what = error.what();
         }
         catch (...)
         {
@@ -251,7 +241,7 @@ void PlayerPrefs::TakeOutcomes(std::uint64_t rethrowFrom)
         }
         else
         {
-            _log.LogWarning(SaveFailed + WhatOf(outcome.Error));
+            _log.LogWarning(SaveFailed + what);
         }
     }
     if (saved)

@@ -2,6 +2,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Storage/PlayerPrefs.h"
 #include "runtime/Async/FrameScheduler.h"
+#include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -22,6 +23,7 @@ using Engine::Diagnostics::EngineLog;
 using Engine::Diagnostics::ILogHandler;
 using Engine::Diagnostics::LogType;
 using Engine::Storage::PlayerPrefs;
+using Vantrel::Tests::Storage::TempFolder;
 
 struct Entry
 {
@@ -41,17 +43,6 @@ struct Capture final : ILogHandler
     {
         Entries.push_back({LogType::Exception, error.what(), std::this_thread::get_id()});
     }
-};
-
-struct TempFolder
-{
-    fs::path Path;
-    TempFolder()
-    {
-        char name[] = "/tmp/prefs-thread-test-XXXXXX";
-        Path = mkdtemp(name);
-    }
-    ~TempFolder() { fs::remove_all(Path); }
 };
 
 // Until the writer has posted its outcome; the posted work runs only when the test drains it.
