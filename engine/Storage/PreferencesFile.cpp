@@ -176,7 +176,6 @@ std::string Describe(const fs::path& file, int error)
 {
     return file.string() + ": " + std::strerror(error);
 }
-
 } // namespace
 
 PreferencesFile::PreferencesFile(std::filesystem::path folder)
