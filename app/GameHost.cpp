@@ -249,6 +249,8 @@ void GameHost::Shutdown()
         _container.Dispose();
         _container.LateDispose();
     }
+    // What the services flushed as they ended reaches the disk before the frame loop goes.
+    _prefs.WaitForSaves();
     _tweens.KillAll();
 
     Async::SetUnobservedErrorHandler(std::move(_previousErrorHandler));

@@ -57,9 +57,10 @@
 // what refers to it.
 //
 // The preferences are read from the data folder at start and saved when the application pauses,
-// when it quits (the end quits it) and when a service saves. Nothing of the start or the end runs
-// inside a frame. One host at a time per process: the root container, the logger's targets and the
-// input helpers are process-wide. The backend must outlive the host.
+// when it quits (the end quits it) and when a service saves (in the background; the end waits for
+// every save). Nothing of the start or the end runs inside a frame. One host at a time per
+// process: the root container, the logger's targets and the input helpers are process-wide. The
+// backend must outlive the host.
 
 namespace App
 {

@@ -2,21 +2,13 @@
 
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Platform/Application.h"
-#include "engine/Resources/JsonReader.h"
 #include "engine/Resources/Utf8Text.h"
+#include "runtime/Async/FrameScheduler.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <exception>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <system_error>
+#include <stdexcept>
 #include <unistd.h>
 #include <vector>
 
@@ -24,162 +16,7 @@ namespace Engine::Storage
 {
 namespace
 {
-namespace fs = std::filesystem;
-
-constexpr const char* FormatName = "tavik-preferences";
-constexpr int FormatVersion = 1;
-constexpr const char* TemporarySuffix = ".tmp";
-constexpr const char* DamagedSuffix = ".damaged";
-// The format nests three levels deep: the document, "values", one entry.
-constexpr Resources::JsonLimits FileLimits{PlayerPrefs::MaxFileBytes, 3};
-
-[[noreturn]] void ThrowErrno(const std::string& what)
-{
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-// A descriptor closed when it goes out of scope.
-class FileDescriptor
-{
-  public:
-    explicit FileDescriptor(int fd) noexcept : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (_fd >= 0)
-        {
-            ::close(_fd);
-        }
-    }
-    int Get() const noexcept { return _fd; }
-    bool IsOpen() const noexcept { return _fd >= 0; }
-
-  private:
-    int _fd;
-};
-
-// The data folder opened and locked against every other store on it until this goes out of scope.
-class FolderLock
-{
-  public:
-    explicit FolderLock(const fs::path& folder)
-        : _fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (!_fd.IsOpen())
-        {
-            ThrowErrno("opening the data folder " + folder.string());
-        }
-        while (::flock(_fd.Get(), LOCK_EX) != 0)
-        {
-            if (errno != EINTR)
-            {
-                ThrowErrno("locking the data folder " + folder.string());
-            }
-        }
-    }
-    int Fd() const noexcept { return _fd.Get(); }
-
-  private:
-    // Closing the descriptor releases the lock.
-    FileDescriptor _fd;
-};
-
-void WriteAll(int fd, const std::string& text, const fs::path& path)
-{
-    std::size_t written = 0;
-    while (written < text.size())
-    {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-            {
-                continue;
-            }
-            ThrowErrno("writing " + path.string());
-        }
-        written += static_cast<std::size_t>(n);
-    }
-}
-
-void SyncFolder(int folderFd, const fs::path& folder)
-{
-    if (::fsync(folderFd) != 0)
-    {
-        ThrowErrno("syncing the data folder " + folder.string());
-    }
-}
-
-// Makes the folder and any missing parents, syncing each parent so that the new entries last.
-void CreateFolders(const fs::path& folder)
-{
-    std::vector<fs::path> missing;
-    for (fs::path at = folder; !at.empty(); at = at.parent_path())
-    {
-        struct stat status
-        {
-        };
-        if (::stat(at.c_str(), &status) == 0)
-        {
-            break;
-        }
-        if (errno != ENOENT)
-        {
-            ThrowErrno("looking for the data folder " + at.string());
-        }
-        missing.push_back(at);
-        if (at == at.parent_path())
-        {
-            break;
-        }
-    }
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-    {
-        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
-        {
-            ThrowErrno("creating the data folder " + it->string());
-        }
-        const fs::path parent = it->has_parent_path() ? it->parent_path() : fs::path(".");
-        const FileDescriptor parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!parentFd.IsOpen())
-        {
-            ThrowErrno("opening " + parent.string());
-        }
-        SyncFolder(parentFd.Get(), parent);
-    }
-}
-
-// A number outside the type's range is damage, not a value: narrowing it would wrap, or for a
-// float be undefined.
-bool FitsInt(const nlohmann::json& number)
-{
-    if (number.is_number_unsigned())
-    {
-        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    }
-    if (!number.is_number_integer())
-    {
-        return false;
-    }
-    const auto value = number.get<std::int64_t>();
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
-bool FitsFloat(const nlohmann::json& number)
-{
-    if (!number.is_number())
-    {
-        return false;
-    }
-    const double value = number.get<double>();
-    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
-}
-
-std::string Describe(const fs::path& file, int error)
-{
-    return file.string() + ": " + std::strerror(error);
-}
+constexpr const char* SaveFailed = "Saving the preferences failed: ";
 
 std::string Home()
 {
@@ -207,9 +44,14 @@ std::string Home()
 } // namespace
 
 PlayerPrefs::PlayerPrefs(std::filesystem::path dataFolder, Diagnostics::EngineLog& log)
-    : _folder(std::move(dataFolder)), _file(_folder / FileName), _log(log)
+    : _file(std::move(dataFolder)), _log(log), _writer(_file)
 {
     Load();
+}
+
+PlayerPrefs::~PlayerPrefs()
+{
+    WaitForSaves();
 }
 
 std::filesystem::path PlayerPrefs::DefaultDataFolder(const std::string& application)
@@ -238,19 +80,14 @@ bool PlayerPrefs::Accepts(const std::string& key, const std::string* text) const
     return true;
 }
 
-void PlayerPrefs::Store(const std::string& key, Value value)
-{
-    _values[key] = value;
-    _changes[key] = std::move(value);
-}
-
 bool PlayerPrefs::SetInt(const std::string& key, int value)
 {
     if (!Accepts(key, nullptr))
     {
         return false;
     }
-    Store(key, value);
+    _values[key] = value;
+    _unsaved.Set(key, value);
     return true;
 }
 
@@ -260,7 +97,8 @@ bool PlayerPrefs::SetFloat(const std::string& key, float value)
     {
         return false;
     }
-    Store(key, value);
+    _values[key] = value;
+    _unsaved.Set(key, value);
     return true;
 }
 
@@ -270,21 +108,21 @@ bool PlayerPrefs::SetString(const std::string& key, const std::string& value)
     {
         return false;
     }
-    Store(key, value);
+    _values[key] = value;
+    _unsaved.Set(key, value);
     return true;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {
     _values.erase(key);
-    _changes[key] = std::nullopt;
+    _unsaved.Delete(key);
 }
 
 void PlayerPrefs::DeleteAll()
 {
     _values.clear();
-    _changes.clear();
-    _clearedAll = true;
+    _unsaved.DeleteAll();
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) const
@@ -310,127 +148,135 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
                : fallback;
 }
 
+std::uint64_t PlayerPrefs::Enqueue()
+{
+    std::function<void()> notify;
+    if (Async::FrameScheduler::HasCurrent())
+    {
+        Async::FrameScheduler* scheduler = &Async::FrameScheduler::Current();
+        std::weak_ptr<int> alive = _alive;
+        // Runs on the writer thread; the posted work runs on the main thread.
+        notify = [this, scheduler, alive]
+        {
+            scheduler->Post(
+                [this, alive]
+                {
+                    if (!alive.expired())
+                    {
+                        TakeOutcomes();
+                    }
+                });
+        };
+    }
+    const std::uint64_t generation = _writer.Request(_unsaved, std::move(notify));
+    _requested.emplace_back(generation, std::exchange(_unsaved, {}));
+    return generation;
+}
+
+void PlayerPrefs::RequestSave()
+{
+    if (!_leftInPlace.empty())
+    {
+        _log.LogWarning(std::string(SaveFailed) +
+                        "The preferences are not saved in this run: " + _leftInPlace);
+        return;
+    }
+    Enqueue();
+}
+
 void PlayerPrefs::Save()
 {
     if (!_leftInPlace.empty())
     {
         throw PreferencesError("The preferences are not saved in this run: " + _leftInPlace);
     }
-    CreateFolders(_folder);
-    const FolderLock lock(_folder);
+    const std::uint64_t generation = Enqueue();
+    _writer.WaitIdle();
+    TakeOutcomes(generation);
+}
 
-    // Another process may have saved since this store last read the file.
-    FileContents current = ReadFile();
-    switch (current.State)
+void PlayerPrefs::WaitForSaves()
+{
+    _writer.WaitIdle();
+    TakeOutcomes();
+}
+
+void PlayerPrefs::TakeOutcomes(std::uint64_t rethrowFrom)
+{
+    std::exception_ptr thrown;
+    std::optional<PreferenceValues> saved;
+    std::uint64_t savedGeneration = 0;
+    for (PreferencesWriter::Outcome& outcome : _writer.TakeOutcomes())
     {
-    case FileContents::Kind::Unreadable:
-        _leftInPlace = current.Reason;
-        throw PreferencesError("The preferences are not saved: " + current.Reason);
-    case FileContents::Kind::Damaged:
-        MoveAside(current.Reason, "This store's values are saved in its place.");
-        current.Read.clear();
-        break;
-    case FileContents::Kind::Absent:
-    case FileContents::Kind::Valid:
-        break;
-    }
-    Values merged = _clearedAll ? Values{} : std::move(current.Read);
-    for (const auto& [key, change] : _changes)
-    {
-        if (change.has_value())
+        for (const std::string& warning : outcome.Warnings)
         {
-            merged[key] = *change;
+            _log.LogWarning(warning);
+        }
+        if (outcome.Saved)
+        {
+            saved = std::move(outcome.Saved);
+            savedGeneration = outcome.Generation;
+            continue;
+        }
+        std::string what = "an error that is not a std::exception";
+        try
+        {
+            std::rethrow_exception(outcome.Error);
+        }
+        catch (const PreferencesLeftInPlace& error)
+        {
+            _leftInPlace = error.Reason();
+            what = error.what();
+        }
+        catch (const std::exception& error)
+        {
+            what = error.what();
+        }
+        catch (...)
+        {
+        }
+        if (rethrowFrom != 0 && outcome.Generation >= rethrowFrom)
+        {
+            thrown = outcome.Error;
         }
         else
         {
-            merged.erase(key);
+            _log.LogWarning(SaveFailed + what);
         }
     }
-
-    nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : merged)
+    if (saved)
     {
-        nlohmann::json entry;
-        if (const int* i = std::get_if<int>(&value))
+        while (!_requested.empty() && _requested.front().first <= savedGeneration)
         {
-            entry = {{"int", *i}};
+            _requested.pop_front();
         }
-        else if (const float* f = std::get_if<float>(&value))
+        // What another store saved shows, and the edits not on disk yet stay on top of it.
+        _values = std::move(*saved);
+        for (const auto& [generation, changes] : _requested)
         {
-            entry = {{"float", *f}};
+            changes.ApplyTo(_values);
         }
-        else
-        {
-            entry = {{"string", std::get<std::string>(value)}};
-        }
-        values[key] = std::move(entry);
+        _unsaved.ApplyTo(_values);
     }
-    const nlohmann::json document = {{"format", FormatName}, {"version", FormatVersion}, {"values", values}};
-    const std::string text = document.dump();
-    if (text.size() > MaxFileBytes)
+    if (thrown)
     {
-        throw PreferencesError("The preferences are not saved: they take " + std::to_string(text.size()) +
-                               " bytes, more than the " + std::to_string(MaxFileBytes) + " a file may hold");
+        std::rethrow_exception(thrown);
     }
-
-    // Under the lock no other save is under way, so a temporary file left here was left by a
-    // process that died while saving.
-    const std::string prefix = std::string(FileName) + ".";
-    std::error_code listError;
-    for (fs::directory_iterator it(_folder, listError), end; !listError && it != end; it.increment(listError))
-    {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(TemporarySuffix))
-        {
-            ::unlink(it->path().c_str());
-        }
-    }
-
-    std::string temporaryName = _file.string() + ".XXXXXX" + TemporarySuffix;
-    const FileDescriptor fd(
-        ::mkostemps(temporaryName.data(), static_cast<int>(std::strlen(TemporarySuffix)), O_CLOEXEC));
-    if (!fd.IsOpen())
-    {
-        ThrowErrno("creating a temporary file in " + _folder.string());
-    }
-    const fs::path temporary = temporaryName;
-    try
-    {
-        WriteAll(fd.Get(), text, temporary);
-        if (::fsync(fd.Get()) != 0)
-        {
-            ThrowErrno("syncing " + temporary.string());
-        }
-        if (::rename(temporary.c_str(), _file.c_str()) != 0)
-        {
-            ThrowErrno("replacing " + _file.string());
-        }
-    }
-    catch (...)
-    {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder(lock.Fd(), _folder);
-
-    _values = std::move(merged);
-    _changes.clear();
-    _clearedAll = false;
 }
 
 void PlayerPrefs::SaveChanged()
 {
-    if (!HasUnsavedChanges())
-    {
-        return;
-    }
     try
     {
-        Save();
+        WaitForSaves();
+        if (HasUnsavedChanges())
+        {
+            Save();
+        }
     }
     catch (const std::exception& error)
     {
-        _log.LogWarning(std::string("Saving the preferences failed: ") + error.what());
+        _log.LogWarning(SaveFailed + std::string(error.what()));
     }
 }
 
@@ -449,204 +295,23 @@ void PlayerPrefs::SaveOnPauseAndQuit(Platform::Application& application)
 
 void PlayerPrefs::Reload()
 {
+    WaitForSaves();
+    _writer.Discard();
+    _requested.clear();
+    _unsaved = {};
     _values.clear();
-    _changes.clear();
-    _clearedAll = false;
     _leftInPlace.clear();
     Load();
 }
 
-PlayerPrefs::FileContents PlayerPrefs::ReadFile() const
-{
-    FileContents contents;
-    // Without O_NONBLOCK opening a FIFO would wait for a writer.
-    const FileDescriptor fd(::open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.IsOpen())
-    {
-        if (errno == ENOENT)
-        {
-            return contents;
-        }
-        contents.State = FileContents::Kind::Unreadable;
-        contents.Reason = "it cannot be opened (" + Describe(_file, errno) + ")";
-        return contents;
-    }
-    struct stat status
-    {
-    };
-    if (::fstat(fd.Get(), &status) != 0)
-    {
-        contents.State = FileContents::Kind::Unreadable;
-        contents.Reason = "it cannot be examined (" + Describe(_file, errno) + ")";
-        return contents;
-    }
-    if (!S_ISREG(status.st_mode))
-    {
-        contents.State = FileContents::Kind::Unreadable;
-        contents.Reason = std::string("it is not a regular file but ") +
-                          (S_ISDIR(status.st_mode)    ? "a directory"
-                           : S_ISFIFO(status.st_mode) ? "a FIFO"
-                                                      : "a device or socket");
-        return contents;
-    }
-    contents.State = FileContents::Kind::Damaged;
-    if (static_cast<std::uint64_t>(status.st_size) > MaxFileBytes)
-    {
-        contents.Reason = "it is larger than " + std::to_string(MaxFileBytes) + " bytes";
-        return contents;
-    }
-    std::string text;
-    char buffer[65536];
-    for (;;)
-    {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (n < 0)
-        {
-            contents.State = FileContents::Kind::Unreadable;
-            contents.Reason = "it cannot be read (" + Describe(_file, errno) + ")";
-            return contents;
-        }
-        if (n == 0)
-        {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > MaxFileBytes)
-        {
-            contents.Reason = "it is larger than " + std::to_string(MaxFileBytes) + " bytes";
-            return contents;
-        }
-    }
-
-    std::string error;
-    const auto document = Resources::TryReadJson(text, "it", FileLimits, &error);
-    if (!document)
-    {
-        contents.Reason = error;
-        return contents;
-    }
-    // value() would throw on a "format" that is not text, so the type is checked first.
-    if (!document->is_object() || !document->contains("format") || (*document)["format"] != FormatName ||
-        !document->contains("values") || !(*document)["values"].is_object())
-    {
-        contents.Reason = "it is not a preferences file";
-        return contents;
-    }
-    for (const auto& [key, entry] : (*document)["values"].items())
-    {
-        if (entry.contains("int") && FitsInt(entry["int"]))
-        {
-            contents.Read[key] = entry["int"].get<int>();
-        }
-        else if (entry.contains("float") && FitsFloat(entry["float"]))
-        {
-            contents.Read[key] = entry["float"].get<float>();
-        }
-        else if (entry.contains("string") && entry["string"].is_string())
-        {
-            contents.Read[key] = entry["string"].get<std::string>();
-        }
-        else
-        {
-            contents.Read.clear();
-            contents.Reason = "the value of " + Resources::QuotePrefix(key) + " is damaged";
-            return contents;
-        }
-    }
-    contents.State = FileContents::Kind::Valid;
-    return contents;
-}
-
 void PlayerPrefs::Load()
 {
-    FileContents contents = ReadFile();
-    if (contents.State == FileContents::Kind::Damaged)
+    PreferencesFile::Loaded loaded = _file.Load();
+    for (const std::string& warning : loaded.Warnings)
     {
-        try
-        {
-            // Another process may be saving: under the lock the file is read once more before it
-            // is moved.
-            const FolderLock lock(_folder);
-            contents = ReadFile();
-            if (contents.State == FileContents::Kind::Damaged)
-            {
-                MoveAside(contents.Reason, "Starting with empty preferences.");
-                return;
-            }
-        }
-        catch (const std::exception& error)
-        {
-            _log.LogWarning("Preferences file " + _file.string() + " was damaged (" + contents.Reason +
-                            ") and could not be moved aside: " + error.what() +
-                            ". Starting with empty preferences.");
-            return;
-        }
+        _log.LogWarning(warning);
     }
-    switch (contents.State)
-    {
-    case FileContents::Kind::Valid:
-        _values = std::move(contents.Read);
-        return;
-    case FileContents::Kind::Unreadable:
-        _leftInPlace =
-            "the preferences file " + _file.string() + " was left in place because " + contents.Reason;
-        _log.LogWarning("Preferences file " + _file.string() + " cannot be used: " + contents.Reason +
-                        ". It is left in place and not overwritten in this run; starting with empty "
-                        "preferences.");
-        return;
-    case FileContents::Kind::Absent:
-    case FileContents::Kind::Damaged:
-        return;
-    }
-}
-
-// Called with the folder locked.
-void PlayerPrefs::MoveAside(const std::string& reason, const std::string& consequence)
-{
-    const auto copy = [this](int n)
-    { return fs::path(_file.string() + DamagedSuffix + (n == 0 ? std::string() : "." + std::to_string(n))); };
-    std::error_code error;
-    // The oldest copy goes and the others move down one place (.damaged.1 to .damaged.2, .damaged
-    // to .damaged.1); copies numbered beyond the kept ones are removed too.
-    const std::string numbered = std::string(FileName) + DamagedSuffix + ".";
-    for (fs::directory_iterator it(_folder, error), end; !error && it != end; it.increment(error))
-    {
-        const std::string name = it->path().filename().string();
-        const std::string number = name.starts_with(numbered) ? name.substr(numbered.size()) : std::string();
-        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
-            (number.size() > 3 || std::stoi(number) >= DamagedCopiesKept - 1))
-        {
-            std::error_code removeError;
-            fs::remove(it->path(), removeError);
-        }
-    }
-    for (int n = DamagedCopiesKept - 2; n >= 0; --n)
-    {
-        std::error_code moveError;
-        if (fs::exists(fs::symlink_status(copy(n), moveError)))
-        {
-            fs::rename(copy(n), copy(n + 1), moveError);
-        }
-    }
-    const fs::path aside = copy(0);
-    error.clear();
-    fs::rename(_file, aside, error);
-    std::string syncFailure;
-    if (!error)
-    {
-        const FileDescriptor folder(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!folder.IsOpen() || ::fsync(folder.Get()) != 0)
-        {
-            syncFailure = std::string("; syncing the folder failed: ") + std::strerror(errno);
-        }
-    }
-    _log.LogWarning(
-        "Preferences file " + _file.string() + " was damaged (" + reason + ")" +
-        (error ? "; it could not be moved aside: " + error.message() : "; kept as " + aside.string()) +
-        syncFailure + ". " + consequence);
+    _values = std::move(loaded.Values);
+    _leftInPlace = std::move(loaded.LeftInPlace);
 }
 } // namespace Engine::Storage

@@ -61,6 +61,8 @@ class CrashSnapshotTest : public testing::Test
             setrlimit(RLIMIT_CORE, &noCore);
             auto host = Launch(version);
             script(*host, _backends.back());
+            // The snapshot's saves run in the background; the session crashes once they are on disk.
+            host->Prefs().WaitForSaves();
             Engine::Platform::Application::ForceCrash();
         }
         int status = 0;
@@ -68,6 +70,12 @@ class CrashSnapshotTest : public testing::Test
         ASSERT_TRUE(WIFSIGNALED(status)) << "the session was meant to crash";
     }
 
+    // The snapshot in the preferences file on disk once the host's saves have ended, or null.
+    nlohmann::json StoredSnapshot(App::GameHost& host) const
+    {
+        host.Prefs().WaitForSaves();
+        return StoredSnapshot();
+    }
     // The snapshot in the preferences file on disk, or null.
     nlohmann::json StoredSnapshot() const
     {
@@ -119,7 +127,7 @@ TEST_F(CrashSnapshotTest, TheSnapshotIsKeptWhileTheGameRunsAndRemovedOnPauseAndA
 {
     auto host = Launch();
     Frames(*host, 2);
-    const nlohmann::json running = StoredSnapshot();
+    const nlohmann::json running = StoredSnapshot(*host);
     ASSERT_FALSE(running.is_null()) << "on disk from the start";
     EXPECT_EQ(running["AppId"], "tavik");
     EXPECT_EQ(running["Application"]["AppVersion"], "2.0.0");
@@ -129,12 +137,12 @@ TEST_F(CrashSnapshotTest, TheSnapshotIsKeptWhileTheGameRunsAndRemovedOnPauseAndA
 
     _backends.back().Pause(true);
     Frames(*host, 1);
-    EXPECT_TRUE(StoredSnapshot().is_null()) << "removed while paused";
+    EXPECT_TRUE(StoredSnapshot().is_null()) << "removed by the end of the pausing frame";
     _backends.back().Pause(false);
     Frames(*host, 1);
-    EXPECT_FALSE(StoredSnapshot().is_null()) << "saved again on resume";
+    EXPECT_FALSE(StoredSnapshot(*host).is_null()) << "saved again on resume";
     host->Application().RaiseLowMemory();
-    EXPECT_TRUE(StoredSnapshot()["Game"]["Runtime"]["IsLowMemoryCaution"].get<bool>());
+    EXPECT_TRUE(StoredSnapshot(*host)["Game"]["Runtime"]["IsLowMemoryCaution"].get<bool>());
     host->Shutdown();
     EXPECT_TRUE(StoredSnapshot().is_null()) << "removed at an orderly end";
     EXPECT_TRUE(CrashReports().empty());
@@ -169,7 +177,7 @@ TEST_F(CrashSnapshotTest, ACrashInTheForegroundIsReportedOnceAtTheNextLaunchWith
         EXPECT_NE(logs.find("[Native] line 300 before the crash\t\n"), std::string::npos);
         EXPECT_EQ(logs.find("[Native] line 101 before the crash\t"), std::string::npos);
         EXPECT_NE(logs.find("[Native] line 102 before the crash\t"), std::string::npos);
-        const nlohmann::json fresh = StoredSnapshot();
+        const nlohmann::json fresh = StoredSnapshot(*host);
         EXPECT_NE(fresh["Game"]["Sid"], crashed["Game"]["Sid"])
             << "the fresh snapshot replaced the reported one";
         _posts->Wait();
@@ -210,7 +218,7 @@ TEST_F(CrashSnapshotTest, NothingIsReportedAfterAPauseOrAFocusLossOrForAnotherVe
         auto host = Launch();
         Frames(*host, 1);
         EXPECT_TRUE(CrashReports().empty()) << c.Name;
-        EXPECT_EQ(StoredSnapshot()["Application"]["AppVersion"], "2.0.0") << c.Name << ": replaced";
+        EXPECT_EQ(StoredSnapshot(*host)["Application"]["AppVersion"], "2.0.0") << c.Name << ": replaced";
     }
 }
 

@@ -36,6 +36,9 @@ struct RunningHost
         options.DataFolder = Data.Path();
         options.Clock = &Clock;
         Host = std::make_unique<App::GameHost>(std::move(options), Backend);
+        // The start's background saves end here: their posted outcomes are drained by the first
+        // frame, and none wakes the resting game later, at a moment of the writer thread's own.
+        Host->Prefs().WaitForSaves();
         Recorder = Host->Loop().AddTickable([this] { FrameTimes.push_back(Clock.NowSeconds()); });
     }
     ~RunningHost() { Recorder.Dispose(); }

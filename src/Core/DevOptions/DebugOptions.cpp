@@ -2,12 +2,14 @@
 
 #include "Core/DevSwitch.h"
 #include "Core/Logger/IULogger.h"
+#include "Game/Constants/StorageConstants.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "engine/Platform/Application.h"
 
 namespace Vantrel::Core::DevOptions
 {
 using Game::Layout::LayoutDifficulty;
+using DebugKeys = Game::Constants::StorageConstants::Debug;
 
 DebugOptions::DebugOptions(std::shared_ptr<Logger::IULogger> logger, std::shared_ptr<DevSwitch> debugMode,
                            std::shared_ptr<Modules::Storage::IStorageModule> storageModule,
@@ -55,22 +57,22 @@ void DebugOptions::StoreSwitch(std::string_view key, bool value)
 
 bool DebugOptions::ForceBiToProd() const
 {
-    return StoredSwitch(ForceBiToProdKey);
+    return StoredSwitch(DebugKeys::ForceBiToProd);
 }
 
 void DebugOptions::SetForceBiToProd(bool value)
 {
-    StoreSwitch(ForceBiToProdKey, value);
+    StoreSwitch(DebugKeys::ForceBiToProd, value);
 }
 
 bool DebugOptions::ForceSendEvents() const
 {
-    return StoredSwitch(ForceSendEventsKey);
+    return StoredSwitch(DebugKeys::ForceSendEvents);
 }
 
 void DebugOptions::SetForceSendEvents(bool value)
 {
-    StoreSwitch(ForceSendEventsKey, value);
+    StoreSwitch(DebugKeys::ForceSendEvents, value);
 }
 
 bool DebugOptions::IsEventSendingEnabled()

@@ -45,8 +45,6 @@ class DebugOptions final : public Options<DebugOptions>
   public:
     static constexpr std::string_view PageName = "DebugOptions";
     static constexpr std::string_view Category = "DebugOptions";
-    static constexpr std::string_view ForceBiToProdKey = "force_bi_to_prod";
-    static constexpr std::string_view ForceSendEventsKey = "force_send_events";
 
     using Dependencies = Di::Inject<Logger::IULogger, DevSwitch, Modules::Storage::IStorageModule,
                                     Di::All<INetworkProxySettings>>;

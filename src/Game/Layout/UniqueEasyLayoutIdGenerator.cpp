@@ -1,5 +1,7 @@
 #include "Game/Layout/UniqueEasyLayoutIdGenerator.h"
 
+#include "Game/Constants/StorageConstants.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -9,7 +11,7 @@ namespace Vantrel::Game::Layout
 int UniqueEasyLayoutIdGenerator::Generate(int totalLayoutsAmount, int requiredLayoutsAmount)
 {
     std::vector<int> order;
-    const bool stored = _storage->TryGet(OrderKey, order);
+    const bool stored = _storage->TryGet(Constants::StorageConstants::EasyMatchesOrder, order);
     const bool valid = stored && !order.empty() &&
                        std::all_of(order.begin(), order.end(),
                                    [&](int number) { return number >= 0 && number < totalLayoutsAmount; });
@@ -40,7 +42,7 @@ int UniqueEasyLayoutIdGenerator::Generate(int totalLayoutsAmount, int requiredLa
         number = order.back();
         order.pop_back();
     }
-    _storage->Set(OrderKey, order);
+    _storage->Set(Constants::StorageConstants::EasyMatchesOrder, order);
     return number;
 }
 

@@ -22,8 +22,6 @@ class IUniqueEasyLayoutIdGenerator
 class UniqueEasyLayoutIdGenerator final : public IUniqueEasyLayoutIdGenerator
 {
   public:
-    static constexpr std::string_view OrderKey = "easy_matches_order";
-
     using Dependencies = Di::Inject<Modules::Storage::IStorageModule, IRandomSource>;
 
     // Both must outlive the generator.

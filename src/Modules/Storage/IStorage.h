@@ -3,7 +3,8 @@
 #include <string>
 
 // The model over the engine's preferences store: one JSON text per key. Writes reach the store at
-// once; Flush saves it to disk. Main thread only.
+// once; Flush has them saved to disk in the background and returns at once (a failure is logged).
+// Main thread only.
 
 namespace Vantrel::Modules::Storage
 {

@@ -5,8 +5,9 @@
 #include <string>
 
 // Typed values in the preferences store, kept as JSON texts (StoredValue.h). Set writes at once
-// but reaches the disk only with Flush. A stored text that does not read as the type asked for is
-// logged as a warning and reads as absent: Get gives the fallback, TryGet false and T's default.
+// but reaches the disk only with Flush, which hands the save to the store's background writer and
+// returns at once. A stored text that does not read as the type asked for is logged as a warning
+// and reads as absent: Get gives the fallback, TryGet false and T's default.
 //
 //   storage->Set("best_moves", 42);
 //   const int best = storage->Get("best_moves", -1);

@@ -32,7 +32,7 @@ bool Storage::TryGet(const std::string& key, std::string& jsonText) const
 
 void Storage::Flush()
 {
-    _prefs->Save();
+    _prefs->RequestSave();
 }
 
 nlohmann::ordered_json Storage::Dump(const std::vector<std::string>& keys) const

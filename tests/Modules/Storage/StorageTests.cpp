@@ -283,6 +283,7 @@ TEST_F(StorageTest, ATextThatIsNotUtf8IsRefusedWithAWarningAndLaterSavesGoOn)
     EXPECT_THAT(_logger->Lines[0].second, testing::HasSubstr("\"user_id\""));
     _module->Set<std::string>("user_id", "u1");
     _module->Flush();
+    _prefs->WaitForSaves();
     EXPECT_EQ(Engine::Storage::PlayerPrefs(_folder, _engineLog).GetString("user_id"), "\"u1\"");
 }
 
@@ -301,6 +302,8 @@ TEST_F(StorageTest, OnlyFlushReachesTheDisk)
     EXPECT_EQ(Engine::Storage::PlayerPrefs(_folder, _engineLog).GetString("finished_matches_amount", "none"),
               "none");
     _module->Flush();
+    // The flush hands the save to the background writer.
+    _prefs->WaitForSaves();
     EXPECT_EQ(Engine::Storage::PlayerPrefs(_folder, _engineLog).GetString("finished_matches_amount", "none"),
               "3");
 }

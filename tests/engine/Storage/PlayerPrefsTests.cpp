@@ -1,6 +1,7 @@
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Platform/Application.h"
 #include "engine/Storage/PlayerPrefs.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -21,6 +22,7 @@ using Engine::Diagnostics::ILogHandler;
 using Engine::Diagnostics::LogType;
 using Engine::Storage::PlayerPrefs;
 using Engine::Storage::PreferencesError;
+using Vantrel::Tests::Storage::TempFolder;
 
 struct Capture final : ILogHandler
 {
@@ -30,17 +32,6 @@ struct Capture final : ILogHandler
     {
         Entries.emplace_back(LogType::Exception, error.what());
     }
-};
-
-struct TempFolder
-{
-    fs::path Path;
-    TempFolder()
-    {
-        char name[] = "/tmp/prefs-test-XXXXXX";
-        Path = mkdtemp(name);
-    }
-    ~TempFolder() { fs::remove_all(Path); }
 };
 
 TEST(PlayerPrefs, ValuesSurviveASaveAndReload)

@@ -1,10 +1,15 @@
 #include "Modules/Crash/Interactor/CrashInteractor.h"
 
+#include "Game/Constants/StorageConstants.h"
 #include "Modules/Crash/Model/CrashEventStoredValue.h"
 #include "Modules/Crash/Model/SnapshotFactory.h"
 
 namespace Vantrel::Modules::Crash::Interactor
 {
+namespace
+{
+constexpr std::string_view CrashEventKey = Game::Constants::StorageConstants::Reporting::CrashEvent;
+}
 
 CrashInteractor::CrashInteractor(std::shared_ptr<Core::Logger::IULogger> logger,
                                  std::shared_ptr<IRollingLog> rollingLog,

@@ -37,7 +37,6 @@ class CrashInteractor final : public Di::IInitializable,
                               public Core::IAppPauseListener
 {
   public:
-    static constexpr std::string_view CrashEventKey = "crash_event";
     static constexpr std::string_view AppId = "tavik";
     static constexpr int LogLinesToReport = 200;
 

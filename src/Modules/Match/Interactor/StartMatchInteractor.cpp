@@ -1,6 +1,7 @@
 #include "Modules/Match/Interactor/StartMatchInteractor.h"
 
 #include "Game/Constants/BI.h"
+#include "Game/Constants/StorageConstants.h"
 #include "Modules/Reporting/Model/Event/Base/MatchBIEvent.h"
 
 #include <array>
@@ -29,7 +30,8 @@ Async::Task<Model::CardsLayout> StartMatchInteractor::LoadLayout(const std::stri
     {
         return _layoutProvider->Provide(layoutId);
     }
-    const int won = _storageModule->Get(std::string(FinishedMatchesAmountKey), 0);
+    const int won =
+        _storageModule->Get(std::string(Game::Constants::StorageConstants::FinishedMatchesAmount), 0);
     return _layoutProvider->ProvideRandom(won < RegularLayoutsThreshold
                                               ? Game::Layout::LayoutDifficulty::Easy
                                               : Game::Layout::LayoutDifficulty::Regular);

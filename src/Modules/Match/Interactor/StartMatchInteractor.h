@@ -40,7 +40,6 @@ class StartMatchInteractor final : public IStartMatchInteractor
 {
   public:
     static constexpr std::string_view GameplayTimerId = "gameplayTimer";
-    static constexpr std::string_view FinishedMatchesAmountKey = "finished_matches_amount";
     // Won matches from which on the random deals are regular ones.
     static constexpr int RegularLayoutsThreshold = 3;
 

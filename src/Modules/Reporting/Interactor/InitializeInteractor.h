@@ -20,8 +20,6 @@ namespace Vantrel::Modules::Reporting::Interactor
 class InitializeInteractor final : public Di::IInitializable
 {
   public:
-    static constexpr std::string_view UserIdKey = "user_id";
-    static constexpr std::string_view FirstLaunchDateTimeKey = "first_launch_date_time";
     static constexpr std::string_view UserIdFallback = "user_id_fallback";
 
     using Dependencies = Di::Inject<Model::ReportingModel, Storage::IStorageModule, Module::IReportingModule,
