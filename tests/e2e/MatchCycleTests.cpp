@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantrel::Tests::E2e
 {
@@ -244,6 +246,32 @@ TEST_F(MatchCycle, TheBackKeyAtTheTableAsksWhetherToQuitNoKeepsPlayingAndYesQuit
     app->Frames(2);
     EXPECT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_TRUE(app->Host().Application().IsQuitRequested());
+}
+
+TEST_F(MatchCycle, AtRestTheTableSleepsUntilTheBackKeyWhichAsksInItsFirstFrame)
+{
+    Start();
+    auto& dialogs = app->Host().Dialogs();
+    dialogs.QueueAnswer(1);
+    const double start = app->Clock().NowSeconds();
+    std::vector<double> frames;
+    std::optional<double> askedAt;
+    auto recorder = app->Host().Loop().AddTickable([&] { frames.push_back(app->Clock().NowSeconds()); });
+    auto asked = app->Host().Loop().AddLateTickable(
+        [&]
+        {
+            if (!askedAt && !dialogs.Shown().empty())
+                askedAt = app->Clock().NowSeconds();
+        });
+    app->Backend().ArriveAt(start + 30.0, [&] { app->Backend().Back(); });
+
+    app->Host().Run([&] { return app->Clock().NowSeconds() < start + 60.0; });
+
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[0], start);
+    EXPECT_EQ(frames[1], start + 30.0) << "the waiting back key runs no frames at rest";
+    EXPECT_EQ(askedAt, start + 30.0);
+    EXPECT_FALSE(app->Host().Application().IsQuitRequested());
 }
 
 TEST_F(MatchCycle, ALostFocusPausesTheMatchClockUntilTheNextMove)

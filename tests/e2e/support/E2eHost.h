@@ -42,6 +42,8 @@ class E2eHost
 
     App::GameHost& Host() noexcept { return *_host; }
     Engine::Backends::Headless::HeadlessBackend& Backend() noexcept { return _backend; }
+    // The clock that the backend's waits move on while the host runs (GameHost::Run).
+    Engine::Core::ManualClock& Clock() noexcept { return _clock; }
     // The table's sprites; the host's card skin is made from their card group.
     const App::Scene::TableAtlases& Atlases() const noexcept { return _atlases; }
     void Frames(int count)
