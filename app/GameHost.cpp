@@ -8,6 +8,7 @@
 #include "Core/Logger/NativeLogLevel.h"
 #include "Core/Logger/ULogger.h"
 #include "Core/Logger/ULoggerFactory.h"
+#include "Core/ThirdPartyInstaller.h"
 #include "Extensions/BackButtonUtility.h"
 #include "Extensions/InputHelper.h"
 #include "engine/Events/Physics2DRaycaster.h"
@@ -164,6 +165,7 @@ void GameHost::Start(const GameHostOptions& options)
     _container.Bind<Vantrel::Core::Logger::NativeLogLevel>().FromInstance(
         std::make_shared<Vantrel::Core::Logger::NativeLogLevel>(options.ConsoleLogLevel));
     Vantrel::Core::DynamicInstaller::Install(_container);
+    Vantrel::Core::ThirdPartyInstaller::Install(_container);
     if (options.ExtraBindings)
     {
         options.ExtraBindings(_container);

@@ -45,10 +45,10 @@
 // scene changed after it was drawn, a tween runs, an animator, particle system or animation graph
 // moves or is due to, the pointer is held), the Java bridge gets the dialog plug-in (shown by the
 // options' presenter or answered by the host's script), the input helpers get the input state, the
-// installers run (ApplicationInstaller first, then DynamicInstaller, then the caller's extra
-// bindings), the scene injects its components from the root, ApplicationEvents goes on its scene
-// object, the root's tickables (fixed ones included) join the loop, and the root initializes
-// (lowest execution order first). Errors of tasks that nobody awaits are logged from then on.
+// installers run (ApplicationInstaller first, then DynamicInstaller and ThirdPartyInstaller, then
+// the caller's extra bindings), the scene injects its components from the root, ApplicationEvents goes on its
+// scene object, the root's tickables (fixed ones included) join the loop, and the root initializes (lowest
+// execution order first). Errors of tasks that nobody awaits are logged from then on.
 //
 // End (Shutdown, or the destructor): the tickables leave the loop, the scene's objects are
 // destroyed with their callbacks while the services still live, the root disposes and then

@@ -41,11 +41,14 @@ class StderrHandler final : public ILogHandler
         {
             line += '\n';
         }
+        std::string stackTrace;
         if (_owner.GetStackTraceLogType(type) == StackTraceLogType::Full)
         {
-            line += CurrentStackTrace();
+            stackTrace = CurrentStackTrace();
+            line += stackTrace;
         }
         std::fputs(line.c_str(), stderr);
+        _owner.RaiseMessageReceived(message, stackTrace, type);
     }
 
     void LogException(const std::exception& error) override { LogFormat(LogType::Exception, error.what()); }
@@ -76,6 +79,34 @@ std::shared_ptr<ILogHandler> EngineLog::SetHandler(std::shared_ptr<ILogHandler> 
     auto previous = std::move(_handler);
     _handler = handler ? std::move(handler) : MakeDefaultHandler(*this);
     return previous;
+}
+
+Lifetime::Subscription EngineLog::OnMessageReceived(MessageListener listener)
+{
+    std::lock_guard lock(_listenersMutex);
+    const std::uint64_t id = _nextListenerId++;
+    _listeners.push_back(std::make_shared<const Listener>(Listener{id, std::move(listener)}));
+    return Lifetime::Subscription(
+        [this, id]
+        {
+            std::lock_guard lock(_listenersMutex);
+            std::erase_if(_listeners, [id](const auto& listener) { return listener->Id == id; });
+        });
+}
+
+void EngineLog::RaiseMessageReceived(const std::string& message, const std::string& stackTrace,
+                                     LogType type) const
+{
+    std::vector<std::shared_ptr<const Listener>> listeners;
+    {
+        std::lock_guard lock(_listenersMutex);
+        listeners = _listeners;
+    }
+    // Outside the lock: a listener may log, and so come back here.
+    for (const auto& listener : listeners)
+    {
+        listener->Callback(message, stackTrace, type);
+    }
 }
 
 std::shared_ptr<ILogHandler> EngineLog::MakeDefaultHandler(const EngineLog& owner)

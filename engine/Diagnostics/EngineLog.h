@@ -1,14 +1,24 @@
 #pragma once
 
+#include "runtime/Lifetime/Subscription.h"
+
 #include <array>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 // The engine's log: log, warning, error, assert and exception entries handed to one replaceable
 // handler. Each log type has its own stack-trace switch; the default handler writes to stderr and
 // appends the current stack trace for the types whose switch is on. One object per engine (no
 // process-wide state): the engine's own code logs through the instance it was given.
+//
+// Every message the default handler writes is also handed to the message-received listeners (text,
+// stack trace, type), on the thread that logged it; subscribing and unsubscribing are thread-safe, and a
+// listener may still be called once by another thread while it is being removed.
 
 namespace Engine::Diagnostics
 {
@@ -66,7 +76,21 @@ class EngineLog
     // The default handler: stderr, with a stack trace where the switch is on.
     static std::shared_ptr<ILogHandler> MakeDefaultHandler(const EngineLog& owner);
 
+    using MessageListener =
+        std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+    Lifetime::Subscription OnMessageReceived(MessageListener listener);
+    void RaiseMessageReceived(const std::string& message, const std::string& stackTrace, LogType type) const;
+
   private:
+    struct Listener
+    {
+        std::uint64_t Id;
+        MessageListener Callback;
+    };
+    mutable std::mutex _listenersMutex;
+    std::vector<std::shared_ptr<const Listener>> _listeners;
+    std::uint64_t _nextListenerId = 1;
+
     std::shared_ptr<ILogHandler> _handler;
     std::array<StackTraceLogType, 5> _stackTraces{StackTraceLogType::Full, StackTraceLogType::Full,
                                                   StackTraceLogType::None, StackTraceLogType::None,

@@ -6,6 +6,7 @@
 #include "Core/ExecutionOrderInstaller.h"
 #include "Core/Logger/ULoggerInstaller.h"
 #include "Modules/Audio/AudioModuleInstaller.h"
+#include "Modules/Crash/CrashModuleInstaller.h"
 #include "Modules/Match/MatchModuleInstaller.h"
 #include "Modules/Reporting/ReportingModuleInstaller.h"
 #include "Modules/Settings/SettingsModuleInstaller.h"
@@ -33,7 +34,7 @@ constexpr std::array ModuleInstalls{
     &Modules::Storage::StorageModuleInstaller::Install<>,
     &Modules::Timer::TimerModuleInstaller::Install<>,
     &Modules::ViewModule::ViewModuleInstaller::Install<>,
-    // CrashModuleInstaller
+    &Modules::Crash::CrashModuleInstaller::Install<>,
 };
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "Core/Model/IModelRegistry.h"
 #include "Game/Cards/Skin/CardSkin.h"
 #include "Game/ICommandFactory.h"
+#include "Modules/Reporting/Interactor/InitializeInteractor.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "Modules/Timer/ITimerModule.h"
 #include "Modules/ViewModule/IControllerRegistry.h"
@@ -232,6 +233,8 @@ TEST_F(CompositionRootTests, TheSignalBusIsLateDisposedAfterEveryOtherLateDispos
 
 TEST_F(CompositionRootTests, DynamicInstallerOffersTheFrameworkServicesFromTheRoot)
 {
+    // The crash module routes its pause listeners to the published root.
+    ApplicationInstaller::PublishRootContainer(_root);
     Vantrel::Core::DynamicInstaller::Install(_root);
 
     auto registry = _root.Resolve<Vantrel::Core::Model::IModelRegistry>();
@@ -250,6 +253,8 @@ TEST_F(CompositionRootTests, DynamicInstallerOffersTheFrameworkServicesFromTheRo
 
 TEST_F(CompositionRootTests, DynamicInstallerFixesTheStartUpOrder)
 {
+    // The crash module routes its pause listeners to the published root.
+    ApplicationInstaller::PublishRootContainer(_root);
     Vantrel::Core::DynamicInstaller::Install(_root);
 
     using Vantrel::Core::DI::SignalBusWrapper;
@@ -264,6 +269,8 @@ TEST_F(CompositionRootTests, DynamicInstallerFixesTheStartUpOrder)
         {typeid(NativeLogTarget), Di::LifetimePass::Initialize, -1001},
         {typeid(ULoggerInitializer), Di::LifetimePass::Initialize, -1000},
         {typeid(Vantrel::Core::DevSwitch), Di::LifetimePass::Initialize, -999},
+        {typeid(Vantrel::Modules::Reporting::Interactor::InitializeInteractor), Di::LifetimePass::Initialize,
+         -998},
         // The native log target restores the engine's handler with the others at 0, before the bus.
         {typeid(NativeLogTarget), Di::LifetimePass::LateDispose, 0},
         {typeid(SignalBusWrapper), Di::LifetimePass::LateDispose, -999},

@@ -11,7 +11,9 @@
 #include "runtime/Di/LifetimePass.h"
 #include "support/E2eHost.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,10 +172,13 @@ TEST(ApplicationLifetimeTests, EngineLogLinesReachTheTargetsAsTheNativeLogger)
     {
         target->Lines.clear();
         (engineLog.*c.Call)("disk {0} is low");
-        ASSERT_EQ(target->Lines.size(), 1u) << c.Line;
-        EXPECT_EQ(target->Lines[0].Level, c.Level);
-        EXPECT_EQ(target->Lines[0].Logger, "Native");
-        EXPECT_EQ(target->Lines[0].Message, c.Line + "\n");
+        // An error line is also reported as a usage event, whose own lines come from other loggers.
+        std::vector<RecordingTarget::Line> native;
+        std::copy_if(target->Lines.begin(), target->Lines.end(), std::back_inserter(native),
+                     [](const RecordingTarget::Line& line) { return line.Logger == "Native"; });
+        ASSERT_EQ(native.size(), 1u) << c.Line;
+        EXPECT_EQ(native[0].Level, c.Level);
+        EXPECT_EQ(native[0].Message, c.Line + "\n");
     }
 }
 

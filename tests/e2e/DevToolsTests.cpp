@@ -320,6 +320,8 @@ TEST_F(DevOverlayTest, TheOptionsTabListsEveryPageByCategoryInBindingOrder)
         "header DebugOptions/DebugOptions",
         "checkbox DebugOptions/IsUseCustomLayoutsDifficulty/Use custom layouts difficulty = false",
         "combo DebugOptions/CustomLayoutsDifficulty/Layouts Difficulty = Debug",
+        "text DebugOptions/ProxyDomain/Proxy Domain Name = 127.0.0.1:8888",
+        "checkbox DebugOptions/UseProxy/Use Proxy = false",
         "checkbox DebugOptions/ForceJson/Force JSON = false",
         "checkbox DebugOptions/ForceBiToProd/Force Bi to PROD = false",
         "checkbox DebugOptions/ForceSendEvents/Force send Analytics and Attribution events = false",

@@ -96,7 +96,8 @@ TEST(HostBackendTests, AtRestNoFrameRunsAndAPressReachesItsHandlerInTheFirstFram
     app.Backend.ArriveAt(2.5, [&] { app.Backend.Press(centre); });
     app.Backend.ArriveAt(2.6, [&] { app.Backend.Release(centre); });
 
-    app.RunUntil(60.0);
+    // Until just before the reporting buffer's first ten-second check, the one wake of a game at rest.
+    app.RunUntil(9.0);
 
     ASSERT_TRUE(pressedAt.has_value());
     EXPECT_DOUBLE_EQ(*pressedAt, 2.5) << "no waiting for a tick";
@@ -109,7 +110,9 @@ TEST(HostBackendTests, AtRestNoFrameRunsAndAPressReachesItsHandlerInTheFirstFram
             << "while the pointer is held";
     }
     EXPECT_LE(app.FrameTimes.back(), 2.6 + 1.0 / 60.0 + 1e-9) << "and no longer";
-    EXPECT_EQ(app.Host->Loop().SecondsUntilNextFrame(), std::nullopt) << "at rest again";
+    const std::optional<double> next = app.Host->Loop().SecondsUntilNextFrame();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NEAR(*next, 10.0 - app.FrameTimes.back(), 1e-6) << "at rest again, until the reporting check";
 }
 
 TEST(HostBackendTests, TheMatchClockWakesTheGameOnceASecondAndKeepsTime)
@@ -126,20 +129,22 @@ TEST(HostBackendTests, TheMatchClockWakesTheGameOnceASecondAndKeepsTime)
     const double resumed = app.Clock.NowSeconds();
     const std::size_t framesBefore = app.FrameTimes.size();
 
-    app.RunUntil(resumed + 10.5);
+    // Short of the reporting buffer's first check at ten seconds, whose failed send to the unreachable
+    // server comes back from the HTTP thread at a moment of its own.
+    app.RunUntil(resumed + 9.5);
 
     const std::vector<double> frames(app.FrameTimes.begin() + static_cast<std::ptrdiff_t>(framesBefore),
                                      app.FrameTimes.end());
     // One frame as the run starts, one as the clock turns to 1 s (at once, as far as the frame rate
     // allows), then one as each second begins.
-    ASSERT_EQ(frames.size(), 12u);
+    ASSERT_EQ(frames.size(), 11u);
     EXPECT_NEAR(frames[1] - resumed, 1.0 / 60.0, 1e-9);
     for (std::size_t i = 2; i < frames.size(); ++i)
     {
         EXPECT_NEAR(frames[i] - resumed, static_cast<double>(i - 1), 0.003) << i;
     }
-    EXPECT_EQ(clock->Time().Value().count(), 11) << "10.0 s and a little read 11 s, rounded up";
-    EXPECT_EQ(module->Current().GetResult().Time.count(), 11);
+    EXPECT_EQ(clock->Time().Value().count(), 10) << "9.5 s read 10 s, rounded up";
+    EXPECT_EQ(module->Current().GetResult().Time.count(), 10);
 }
 
 struct SourceCase
@@ -152,7 +157,8 @@ struct SourceCase
 TEST(HostBackendTests, WhatMakesTheNextFrameDue)
 {
     const SourceCase cases[] = {
-        {"at rest", [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend&) {}, std::nullopt},
+        // The reporting buffer is checked every ten seconds of game time from the start.
+        {"at rest", [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend&) {}, 10.0 - 2.0 / 60.0},
         {"the pointer is held",
          [](App::GameHost&, Engine::Backends::Headless::HeadlessBackend& backend) {
              backend.Press({5.0f, 5.0f});

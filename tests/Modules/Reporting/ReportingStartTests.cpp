@@ -1,7 +1,7 @@
 #include "Modules/Reporting/Interactor/IInfoProvider.h"
 #include "Modules/Reporting/Interactor/InitializeInteractor.h"
 #include "Modules/Reporting/Model/ReportingModel.h"
-#include "Modules/Reporting/support/ReportingRoot.h"
+#include "Modules/Reporting/support/ReportingHarness.h"
 #include "Modules/Storage/DateTime.h"
 #include "support/RecordingReportingModule.h"
 
@@ -66,19 +66,15 @@ TEST(ReportingStartTest, AnInstallWithoutAFirstLaunchDateGetsTheCurrentTimeStore
     EXPECT_EQ(launch.Model->FirstLaunchDate, Modules::Storage::DateTime::FromUtc(TestNow()));
 }
 
-TEST(ReportingStartTest, TheModuleStartsBeforeTheServicesOfOrderZeroAndExposesTheRunsIdentity)
+TEST(ReportingStartTest, TheModuleExposesTheRunsIdentityOnceStarted)
 {
-    ReportingRoot reporting;
-    reporting.Root.SetExecutionOrder<InitializeInteractor>(Di::LifetimePass::Initialize, -998);
-    reporting.Root.Initialize();
-    const auto module = reporting.Root.Resolve<Modules::Reporting::Module::IReportingModule>();
-    const auto& info = module->Info();
+    ReportingHarness harness;
+    harness.Initialize();
+    const auto& info = harness.Module().Info();
     EXPECT_TRUE(info.IsFirstSession());
     EXPECT_TRUE(IsGuidText(info.SessionId()));
-    EXPECT_EQ(reporting.Storage->Texts.at("user_id"), "\"" + info.UserId() + "\"");
+    EXPECT_EQ(harness.Reporting->Storage->Texts.at("user_id"), "\"" + info.UserId() + "\"");
     EXPECT_EQ(info.FirstLaunchDate(), Modules::Storage::DateTime::FromUtc(TestNow()));
-    reporting.Root.Dispose();
-    reporting.Root.LateDispose();
 }
 } // namespace
 } // namespace Vantrel::Tests::Reporting

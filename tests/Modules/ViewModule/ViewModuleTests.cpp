@@ -1,3 +1,4 @@
+#include "Core/ApplicationInstaller.h"
 #include "Core/DI/IInjectedComponent.h"
 #include "Core/DynamicInstaller.h"
 #include "Modules/ViewModule/Controller.h"
@@ -60,9 +61,13 @@ class ViewModuleTests : public ::testing::Test
   protected:
     ViewModuleTests()
     {
+        // The crash module routes its pause listeners to the published root.
+        Vantrel::Core::ApplicationInstaller::PublishRootContainer(_root);
         Vantrel::Core::DynamicInstaller::Install(_root);
         _scene.SetInjector(Vantrel::Core::DI::MakeSceneInjector(_root));
     }
+
+    ~ViewModuleTests() override { Vantrel::Core::ApplicationInstaller::ResetRootContainer(); }
 
     IViewModule& Module() { return *_root.Resolve<IViewModule>(); }
 

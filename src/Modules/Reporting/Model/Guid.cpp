@@ -31,12 +31,14 @@ int HexValue(char c) noexcept
 
 Guid Guid::NewGuid()
 {
-    thread_local std::mt19937_64 random{std::random_device{}()};
+    // Straight from the system's source each time: a few GUIDs a run, and no generator state that a copy of
+    // the process would share.
+    std::random_device random;
     Guid guid;
-    for (std::size_t i = 0; i < guid.Bytes.size(); i += 8)
+    for (std::size_t i = 0; i < guid.Bytes.size(); i += 4)
     {
-        const std::uint64_t value = random();
-        for (std::size_t b = 0; b < 8; ++b)
+        const std::uint32_t value = random();
+        for (std::size_t b = 0; b < 4; ++b)
         {
             guid.Bytes[i + b] = static_cast<std::uint8_t>(value >> (8 * b));
         }
@@ -78,16 +80,13 @@ std::optional<Guid> Guid::Parse(std::string_view text)
 std::string Guid::ToString() const
 {
     static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
+    std::string text(36, '-');
+    std::size_t at = 0;
     for (std::size_t i = 0; i < Bytes.size(); ++i)
     {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-        {
-            text += '-';
-        }
-        text += Digits[Bytes[i] >> 4];
-        text += Digits[Bytes[i] & 0x0F];
+        at += IsDashAt(at) ? 1 : 0;
+        text[at++] = Digits[Bytes[i] >> 4];
+        text[at++] = Digits[Bytes[i] & 0x0F];
     }
     return text;
 }

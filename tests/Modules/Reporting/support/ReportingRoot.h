@@ -4,7 +4,6 @@
 #include "Core/CoreInstaller.h"
 #include "Core/DI/TypeFactory.h"
 #include "Core/DevSwitch.h"
-#include "Core/Logger/CompositeFormat.h"
 #include "Core/Logger/IULogger.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/Reporting/ReportingModuleInstaller.h"
@@ -15,11 +14,11 @@
 #include "engine/Platform/DeviceInfo.h"
 #include "runtime/Di/DiContainer.h"
 #include "support/MemoryStorageModule.h"
+#include "support/RecordingLogger.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,43 +29,7 @@
 
 namespace Vantrel::Tests::Reporting
 {
-class RecordingLogger final : public Core::Logger::IULogger
-{
-  public:
-    const std::string& LoggerName() const override { return _name; }
-    bool IsEnabled(Core::Logger::LogLevel) const override { return true; }
-    void Log(Core::Logger::LogLevel level, const std::exception* error, std::string_view format,
-             Core::Logger::FormatArgs args) override
-    {
-        std::string text;
-        Core::Logger::AppendComposite(text, format, args);
-        if (error != nullptr)
-        {
-            text += std::string(" | ") + error->what();
-        }
-        std::lock_guard lock(_mutex);
-        Lines.emplace_back(level, std::move(text));
-    }
-    std::vector<std::string> At(Core::Logger::LogLevel level) const
-    {
-        std::lock_guard lock(_mutex);
-        std::vector<std::string> lines;
-        for (const auto& [lineLevel, text] : Lines)
-        {
-            if (lineLevel == level)
-            {
-                lines.push_back(text);
-            }
-        }
-        return lines;
-    }
-
-    std::vector<std::pair<Core::Logger::LogLevel, std::string>> Lines;
-
-  private:
-    std::string _name = "Reporting";
-    mutable std::mutex _mutex;
-};
+using RecordingLogger = TestSupport::RecordingLogger;
 
 inline Engine::Platform::DeviceInfo TestDevice()
 {

@@ -29,7 +29,13 @@ class BIEvent
   public:
     using Entry = std::pair<std::string, std::optional<std::string>>;
 
-    explicit BIEvent(std::string eventName) : _eventName(std::move(eventName)) {}
+    // Room for the properties of the largest event, so that building one allocates its list once.
+    static constexpr std::size_t TypicalPropertyCount = 13;
+
+    explicit BIEvent(std::string eventName) : _eventName(std::move(eventName))
+    {
+        _entries.reserve(TypicalPropertyCount);
+    }
 
     // The cached provider of type T (made on the first request).
     template <typename T> static T& Create() { return EventFactory().Create<T>(); }
