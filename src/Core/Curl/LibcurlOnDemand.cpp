@@ -7,8 +7,8 @@
 //
 // A function the game starts calling must be added here (the link fails until it is).
 
-#include <curl/curl.h>
 #include <cstdarg>
+#include <curl/curl.h>
 #include <dlfcn.h>
 
 namespace
@@ -62,25 +62,29 @@ Library Load()
         return curl;
     const bool complete =
         Bind(handle, "curl_global_init", curl.GlobalInit) &&
-        Bind(handle, "curl_global_cleanup", curl.GlobalCleanup) && Bind(handle, "curl_easy_init", curl.EasyInit) &&
-        Bind(handle, "curl_easy_setopt", curl.EasySetopt) && Bind(handle, "curl_easy_perform", curl.EasyPerform) &&
-        Bind(handle, "curl_easy_cleanup", curl.EasyCleanup) && Bind(handle, "curl_easy_getinfo", curl.EasyGetinfo) &&
+        Bind(handle, "curl_global_cleanup", curl.GlobalCleanup) &&
+        Bind(handle, "curl_easy_init", curl.EasyInit) && Bind(handle, "curl_easy_setopt", curl.EasySetopt) &&
+        Bind(handle, "curl_easy_perform", curl.EasyPerform) &&
+        Bind(handle, "curl_easy_cleanup", curl.EasyCleanup) &&
+        Bind(handle, "curl_easy_getinfo", curl.EasyGetinfo) &&
         Bind(handle, "curl_easy_strerror", curl.EasyStrerror) &&
         Bind(handle, "curl_slist_append", curl.SlistAppend) &&
-        Bind(handle, "curl_slist_free_all", curl.SlistFreeAll) && Bind(handle, "curl_mime_init", curl.MimeInit) &&
-        Bind(handle, "curl_mime_free", curl.MimeFree) && Bind(handle, "curl_mime_addpart", curl.MimeAddpart) &&
+        Bind(handle, "curl_slist_free_all", curl.SlistFreeAll) &&
+        Bind(handle, "curl_mime_init", curl.MimeInit) && Bind(handle, "curl_mime_free", curl.MimeFree) &&
+        Bind(handle, "curl_mime_addpart", curl.MimeAddpart) &&
         Bind(handle, "curl_mime_data", curl.MimeData) && Bind(handle, "curl_mime_type", curl.MimeType) &&
         Bind(handle, "curl_mime_encoder", curl.MimeEncoder) &&
-        Bind(handle, "curl_mime_filename", curl.MimeFilename) && Bind(handle, "curl_multi_init", curl.MultiInit) &&
+        Bind(handle, "curl_mime_filename", curl.MimeFilename) &&
+        Bind(handle, "curl_multi_init", curl.MultiInit) &&
         Bind(handle, "curl_multi_add_handle", curl.MultiAddHandle) &&
         Bind(handle, "curl_multi_remove_handle", curl.MultiRemoveHandle) &&
         Bind(handle, "curl_multi_perform", curl.MultiPerform) &&
         Bind(handle, "curl_multi_cleanup", curl.MultiCleanup) &&
         Bind(handle, "curl_multi_info_read", curl.MultiInfoRead) &&
-        Bind(handle, "curl_multi_poll", curl.MultiPoll) && Bind(handle, "curl_multi_wakeup", curl.MultiWakeup) &&
-        Bind(handle, "curl_url", curl.Url) && Bind(handle, "curl_url_cleanup", curl.UrlCleanup) &&
-        Bind(handle, "curl_url_set", curl.UrlSet) && Bind(handle, "curl_url_get", curl.UrlGet) &&
-        Bind(handle, "curl_free", curl.Free);
+        Bind(handle, "curl_multi_poll", curl.MultiPoll) &&
+        Bind(handle, "curl_multi_wakeup", curl.MultiWakeup) && Bind(handle, "curl_url", curl.Url) &&
+        Bind(handle, "curl_url_cleanup", curl.UrlCleanup) && Bind(handle, "curl_url_set", curl.UrlSet) &&
+        Bind(handle, "curl_url_get", curl.UrlGet) && Bind(handle, "curl_free", curl.Free);
     if (!complete)
     {
         ::dlclose(handle);
@@ -264,10 +268,12 @@ extern "C"
         return curl != nullptr ? curl->MultiInfoRead(multi, left) : nullptr;
     }
 
-    CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd extra[], unsigned int extraCount, int timeout, int* ready)
+    CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd extra[], unsigned int extraCount, int timeout,
+                              int* ready)
     {
         const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiPoll(multi, extra, extraCount, timeout, ready) : CURLM_INTERNAL_ERROR;
+        return curl != nullptr ? curl->MultiPoll(multi, extra, extraCount, timeout, ready)
+                               : CURLM_INTERNAL_ERROR;
     }
 
     CURLMcode curl_multi_wakeup(CURLM* multi)

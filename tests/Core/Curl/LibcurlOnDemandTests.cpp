@@ -18,7 +18,8 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* text)
 // Each test case runs in a process of its own, so the first one sees the process as it started.
 TEST(LibcurlOnDemand, IsNotLoadedAtStartAndLoadsAtTheFirstCall)
 {
-    EXPECT_FALSE(TestSupport::IsLibraryLoaded("libcurl")) << "the game's start must not pay for libcurl and what it brings";
+    EXPECT_FALSE(TestSupport::IsLibraryLoaded("libcurl"))
+        << "the game's start must not pay for libcurl and what it brings";
     CURL* handle = curl_easy_init();
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(TestSupport::IsLibraryLoaded("libcurl"));
