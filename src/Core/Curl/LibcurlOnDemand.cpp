@@ -113,26 +113,39 @@ CURLcode ForwardOption(TFunction function, THandle* handle, TOption option, va_l
         return function(handle, option, va_arg(arguments, void*));
     return function(handle, option, va_arg(arguments, curl_off_t));
 }
+// Calls libcurl's function when libcurl is there; else answers with the fallback (nothing for a
+// function without an answer).
+template <auto Function, typename TResult = void, typename... TArguments>
+TResult Forward(TResult fallback, TArguments... arguments)
+{
+    const Library* curl = Curl();
+    if (curl == nullptr)
+        return fallback;
+    return (curl->*Function)(arguments...);
+}
+
+template <auto Function, typename... TArguments> void ForwardVoid(TArguments... arguments)
+{
+    if (const Library* curl = Curl())
+        (curl->*Function)(arguments...);
+}
 } // namespace
 
 extern "C"
 {
     CURLcode curl_global_init(long flags)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->GlobalInit(flags) : CURLE_FAILED_INIT;
+        return Forward<&Library::GlobalInit>(CURLE_FAILED_INIT, flags);
     }
 
     void curl_global_cleanup(void)
     {
-        if (const Library* curl = Curl())
-            curl->GlobalCleanup();
+        ForwardVoid<&Library::GlobalCleanup>();
     }
 
     CURL* curl_easy_init(void)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->EasyInit() : nullptr;
+        return Forward<&Library::EasyInit>(static_cast<CURL*>(nullptr));
     }
 
     CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
@@ -149,14 +162,12 @@ extern "C"
 
     CURLcode curl_easy_perform(CURL* handle)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->EasyPerform(handle) : CURLE_FAILED_INIT;
+        return Forward<&Library::EasyPerform>(CURLE_FAILED_INIT, handle);
     }
 
     void curl_easy_cleanup(CURL* handle)
     {
-        if (const Library* curl = Curl())
-            curl->EasyCleanup(handle);
+        ForwardVoid<&Library::EasyCleanup>(handle);
     }
 
     CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...)
@@ -174,141 +185,117 @@ extern "C"
 
     const char* curl_easy_strerror(CURLcode code)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->EasyStrerror(code) : "libcurl could not be loaded";
+        return Forward<&Library::EasyStrerror>("libcurl could not be loaded", code);
     }
 
     curl_slist* curl_slist_append(curl_slist* list, const char* text)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->SlistAppend(list, text) : nullptr;
+        return Forward<&Library::SlistAppend>(static_cast<curl_slist*>(nullptr), list, text);
     }
 
     void curl_slist_free_all(curl_slist* list)
     {
-        if (const Library* curl = Curl())
-            curl->SlistFreeAll(list);
+        ForwardVoid<&Library::SlistFreeAll>(list);
     }
 
     curl_mime* curl_mime_init(CURL* handle)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MimeInit(handle) : nullptr;
+        return Forward<&Library::MimeInit>(static_cast<curl_mime*>(nullptr), handle);
     }
 
     void curl_mime_free(curl_mime* mime)
     {
-        if (const Library* curl = Curl())
-            curl->MimeFree(mime);
+        ForwardVoid<&Library::MimeFree>(mime);
     }
 
     curl_mimepart* curl_mime_addpart(curl_mime* mime)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MimeAddpart(mime) : nullptr;
+        return Forward<&Library::MimeAddpart>(static_cast<curl_mimepart*>(nullptr), mime);
     }
 
     CURLcode curl_mime_data(curl_mimepart* part, const char* data, size_t size)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MimeData(part, data, size) : CURLE_FAILED_INIT;
+        return Forward<&Library::MimeData>(CURLE_FAILED_INIT, part, data, size);
     }
 
     CURLcode curl_mime_type(curl_mimepart* part, const char* type)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MimeType(part, type) : CURLE_FAILED_INIT;
+        return Forward<&Library::MimeType>(CURLE_FAILED_INIT, part, type);
     }
 
     CURLcode curl_mime_encoder(curl_mimepart* part, const char* encoding)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MimeEncoder(part, encoding) : CURLE_FAILED_INIT;
+        return Forward<&Library::MimeEncoder>(CURLE_FAILED_INIT, part, encoding);
     }
 
     CURLcode curl_mime_filename(curl_mimepart* part, const char* name)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MimeFilename(part, name) : CURLE_FAILED_INIT;
+        return Forward<&Library::MimeFilename>(CURLE_FAILED_INIT, part, name);
     }
 
     CURLM* curl_multi_init(void)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiInit() : nullptr;
+        return Forward<&Library::MultiInit>(static_cast<CURLM*>(nullptr));
     }
 
     CURLMcode curl_multi_add_handle(CURLM* multi, CURL* handle)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiAddHandle(multi, handle) : CURLM_INTERNAL_ERROR;
+        return Forward<&Library::MultiAddHandle>(CURLM_INTERNAL_ERROR, multi, handle);
     }
 
     CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* handle)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiRemoveHandle(multi, handle) : CURLM_INTERNAL_ERROR;
+        return Forward<&Library::MultiRemoveHandle>(CURLM_INTERNAL_ERROR, multi, handle);
     }
 
     CURLMcode curl_multi_perform(CURLM* multi, int* running)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiPerform(multi, running) : CURLM_INTERNAL_ERROR;
+        return Forward<&Library::MultiPerform>(CURLM_INTERNAL_ERROR, multi, running);
     }
 
     CURLMcode curl_multi_cleanup(CURLM* multi)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiCleanup(multi) : CURLM_INTERNAL_ERROR;
+        return Forward<&Library::MultiCleanup>(CURLM_INTERNAL_ERROR, multi);
     }
 
     CURLMsg* curl_multi_info_read(CURLM* multi, int* left)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiInfoRead(multi, left) : nullptr;
+        return Forward<&Library::MultiInfoRead>(static_cast<CURLMsg*>(nullptr), multi, left);
     }
 
     CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd extra[], unsigned int extraCount, int timeout,
                               int* ready)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiPoll(multi, extra, extraCount, timeout, ready)
-                               : CURLM_INTERNAL_ERROR;
+        return Forward<&Library::MultiPoll>(CURLM_INTERNAL_ERROR, multi, extra, extraCount, timeout, ready);
     }
 
     CURLMcode curl_multi_wakeup(CURLM* multi)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->MultiWakeup(multi) : CURLM_INTERNAL_ERROR;
+        return Forward<&Library::MultiWakeup>(CURLM_INTERNAL_ERROR, multi);
     }
 
     CURLU* curl_url(void)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->Url() : nullptr;
+        return Forward<&Library::Url>(static_cast<CURLU*>(nullptr));
     }
 
     void curl_url_cleanup(CURLU* url)
     {
-        if (const Library* curl = Curl())
-            curl->UrlCleanup(url);
+        ForwardVoid<&Library::UrlCleanup>(url);
     }
 
     CURLUcode curl_url_set(CURLU* url, CURLUPart what, const char* part, unsigned int flags)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->UrlSet(url, what, part, flags) : CURLUE_OUT_OF_MEMORY;
+        return Forward<&Library::UrlSet>(CURLUE_OUT_OF_MEMORY, url, what, part, flags);
     }
 
     CURLUcode curl_url_get(CURLU* url, CURLUPart what, char** part, unsigned int flags)
     {
-        const Library* curl = Curl();
-        return curl != nullptr ? curl->UrlGet(url, what, part, flags) : CURLUE_OUT_OF_MEMORY;
+        return Forward<&Library::UrlGet>(CURLUE_OUT_OF_MEMORY, url, what, part, flags);
     }
 
     void curl_free(void* memory)
     {
-        if (const Library* curl = Curl())
-            curl->Free(memory);
+        ForwardVoid<&Library::Free>(memory);
     }
 }
