@@ -24,6 +24,22 @@ namespace App
 {
 namespace
 {
+// Hands the links to an opener the host does not own.
+class BorrowedLinkOpener final : public Engine::Platform::ILinkOpener
+{
+  public:
+    explicit BorrowedLinkOpener(Engine::Platform::ILinkOpener& opener) : _opener(opener) {}
+    bool Open(const std::string& url) override { return _opener.Open(url); }
+
+  private:
+    Engine::Platform::ILinkOpener& _opener;
+};
+
+std::unique_ptr<Engine::Platform::ILinkOpener> LinkOpenerOf(Engine::Platform::ILinkOpener* given)
+{
+    return given != nullptr ? std::make_unique<BorrowedLinkOpener>(*given) : nullptr;
+}
+
 Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
                                   std::unique_ptr<Engine::Core::IWallClock>& owned)
 {
@@ -38,7 +54,7 @@ Engine::Core::IWallClock* OrOwned(Engine::Core::IWallClock* given,
 
 GameHost::GameHost(GameHostOptions options, Engine::Core::IBackend& backend)
     : _backend(backend), _wallClock(OrOwned(options.WallClock, _ownedWallClock)),
-      _application(options.Application),
+      _application(options.Application, nullptr, LinkOpenerOf(options.LinkOpener)),
       _device(options.Device ? *options.Device : Engine::Platform::DeviceInfo::ReadThisMachine()),
       _resources(options.ResourceRoot), _prefs(options.DataFolder, _engineLog),
       _loop(_scene, options.Clock, _wallClock), _haptics(options.Haptics),

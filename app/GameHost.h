@@ -79,6 +79,9 @@ struct GameHostOptions
     // Shows the native dialogs (a message box over the window); null: the host's own scripted
     // dialogs (GameHost::Dialogs), answered by the test. Must outlive the host.
     Engine::Platform::IDialogPresenter* Dialogs = nullptr;
+    // Opens the links the game opens; null: the system browser through xdg-open. Must outlive the
+    // host.
+    Engine::Platform::ILinkOpener* LinkOpener = nullptr;
     // The card sprites the card skin is assembled from (none: no card skin is bound). It must
     // outlive the host.
     const Engine::Rendering::SpriteAtlas* CardAtlas = nullptr;

@@ -32,10 +32,8 @@ function(vantrel_layer_for_path out relative)
     set(${out} vantrel_engine_sdl PARENT_SCOPE)
   elseif(first STREQUAL "tools" OR first STREQUAL "match")
     set(${out} vantrel_tools PARENT_SCOPE)
-  elseif(first STREQUAL "e2e")
-    set(${out} vantrel_app PARENT_SCOPE)
-  elseif(first STREQUAL "app" OR first STREQUAL "table")
-    # The scene builders, drawn offscreen by SDL.
+  elseif(first STREQUAL "e2e" OR first STREQUAL "app" OR first STREQUAL "table")
+    # The scene builders and the whole game, drawn offscreen by SDL for their pictures.
     set(${out} "vantrel_app;vantrel_engine_sdl" PARENT_SCOPE)
   else()
     set(${out} vantrel_game PARENT_SCOPE)

@@ -6,17 +6,16 @@
 #include "Game/DI/TableViewInstaller.h"
 #include "Game/Game.h"
 #include "Game/ITableView.h"
-#include "Game/UI/GamePanel/InterimGamePanelController.h"
 #include "Game/UI/GameScreen/InterimGameScreenController.h"
 #include "Game/UI/Hint/InterimHintController.h"
-#include "Game/UI/LevelCompletedPopup/InterimLevelCompletedController.h"
-#include "Game/UI/TutorialPopup/InterimTutorialController.h"
 #include "Game/Utils/CameraBoundsFit.h"
 #include "Game/Utils/UIBlockerUtility.h"
+#include "Game/Utils/UILayer/UILayerUtility.h"
 #include "app/Scene/CardBuilder.h"
 #include "app/Scene/TableBuilder.h"
 #include "app/Scene/TableLayers.h"
 #include "engine/Events/Physics2DRaycaster.h"
+#include "engine/Graph/EventBus.h"
 
 #include <memory>
 
@@ -37,9 +36,12 @@ template <typename TController> void AddController(GameHost& host, const char* n
 
 struct GameScene::State
 {
+    Engine::Rendering::SpriteAtlas UiAtlas;
     Lifetime::Subscription Layers;
     Lifetime::Subscription ScreenWatch;
     Engine::Events::EventSystem* PreviousEventSystem = nullptr;
+    Engine::Events::EventSystem* PreviousRaiseEventSystem = nullptr;
+    UiObjects Ui;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
 };
@@ -48,7 +50,10 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
     : _state(std::make_unique<State>())
 {
     _state->Layers = DefineTableLayers(host.Scene().Layers(), host.SortingLayers());
+    _state->UiAtlas = UiKit::LoadAtlas(host, UiKit::AtlasPath);
     _state->PreviousEventSystem = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&host.Events());
+    _state->PreviousRaiseEventSystem =
+        Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(&host.Events());
 
     Di::DiContainer& container = host.Container().CreateSubContainer();
     _container = &container;
@@ -56,17 +61,24 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
     container.Bind<Engine::Rendering::Camera>().FromInstance(Borrowed(host.MainCamera()));
     container.Bind<Engine::Events::Physics2DRaycaster>().FromInstance(
         Borrowed(*cameraObject.GetComponent<Engine::Events::Physics2DRaycaster>()));
+    // The graphs' events of the screens; the container outlives the scene's objects.
+    container.Bind<Engine::Graph::EventBus>().FromInstance(std::make_shared<Engine::Graph::EventBus>());
     {
         Engine::Scene::Scene::CallbackBatch batch(host.Scene());
         const TableScene table = BuildTable(
             host.Scene(), TableSceneServices{host.Screen(), host.Events(), cameraObject}, pileSprites);
         _game = &host.Scene().CreateObject("Game").AddComponent<Vantrel::Game::Game>();
         AddController<Vantrel::Game::UI::GameScreen::InterimGameScreenController>(host, "GameScreen");
-        AddController<Vantrel::Game::UI::GamePanel::InterimGamePanelController>(host, "GamePanel");
         AddController<Vantrel::Game::UI::Hint::InterimHintController>(host, "HintView");
-        AddController<Vantrel::Game::UI::TutorialPopup::InterimTutorialController>(host, "TutorialPopup");
-        AddController<Vantrel::Game::UI::LevelCompletedPopup::InterimLevelCompletedController>(
-            host, "LevelCompletedPopup");
+        const UiKit::Kit kit(host, _state->UiAtlas);
+        UiObjects& ui = _state->Ui;
+        ui.Root = UiKit::BuildUiRoot(kit);
+        ui.Panel = BuildGamePanel(kit, ui.Root);
+        ui.Tutorial = BuildTutorialPopup(kit, ui.Root);
+        ui.LevelCompleted =
+            BuildLevelCompletedPopup(kit, ui.Root, *container.Resolve<Engine::Graph::EventBus>());
+        ui.Information = BuildInformationPopup(kit, ui.Root);
+        ui.Settings = BuildSettingsPopup(kit, ui.Root);
 
         Engine::Scene::Scene* scene = &host.Scene();
         Engine::Scene::Transform* pool = table.CardPool;
@@ -110,6 +122,12 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
 GameScene::~GameScene()
 {
     Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(_state->PreviousEventSystem);
+    Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(_state->PreviousRaiseEventSystem);
+}
+
+const UiObjects& GameScene::Ui() const noexcept
+{
+    return _state->Ui;
 }
 
 Vantrel::Game::ITableView& GameScene::TableView()

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "app/GameHost.h"
+#include "app/Scene/GamePanelBuilder.h"
+#include "app/Scene/InformationPopupBuilder.h"
+#include "app/Scene/LevelCompletedPopupBuilder.h"
+#include "app/Scene/SettingsPopupBuilder.h"
+#include "app/Scene/TutorialPopupBuilder.h"
+#include "app/Scene/UiKit.h"
 #include "engine/Rendering/SpriteAtlas.h"
 #include "runtime/Di/DiContainer.h"
 
@@ -24,6 +30,17 @@ class ITableView;
 
 namespace App::Scene
 {
+// The screens and popups around the table, for tests that look at them.
+struct UiObjects
+{
+    UiKit::UiRoot Root;
+    GamePanelObjects Panel;
+    TutorialPopupObjects Tutorial;
+    LevelCompletedPopupObjects LevelCompleted;
+    InformationPopupObjects Information;
+    SettingsPopupObjects Settings;
+};
+
 class GameScene
 {
   public:
@@ -37,6 +54,7 @@ class GameScene
     Di::DiContainer& Container() noexcept { return *_container; }
     Vantrel::Game::Game& Game() noexcept { return *_game; }
     Vantrel::Game::ITableView& TableView();
+    const UiObjects& Ui() const noexcept;
 
   private:
     struct State;

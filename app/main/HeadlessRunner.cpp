@@ -2,7 +2,7 @@
 // (the table's views, the game object, its queue and input sources), the deal is dealt, and the
 // developer option page's hint button plays it, one press a frame of 1/60 s: each press goes the
 // road of a player's move (move source, gameplay queue, match engine, pile views) until the deal
-// is won or no hint is left.
+// is won or no hint is left. A tutorial that opens at the deal is closed first with the back key.
 //
 //   tavik-headless [--deal ID] [--frames N] [--resources DIR] [--data DIR] [--log-level LEVEL]
 //
@@ -21,11 +21,14 @@
 #include "Core/DI/ISignalBus.h"
 #include "Core/DevOptions/GameOptions.h"
 #include "Core/Logger/NativeLogLevel.h"
+#include "Game/Constants/StorageConstants.h"
 #include "Game/Helpers/MoveResultHelper.h"
 #include "Game/Helpers/TableNotation.h"
 #include "Game/ITableView.h"
+#include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "Modules/Match/Signal/MovePerformedSignal.h"
+#include "Modules/Storage/IStorageModule.h"
 #include "app/GameHost.h"
 #include "app/HostPaths.h"
 #include "app/Scene/GameScene.h"
@@ -132,7 +135,8 @@ enum class Outcome
     Refused,
 };
 
-int Play(App::GameHost& host, const App::Scene::TableAtlases& atlases, const Options& options)
+int Play(App::GameHost& host, Engine::Backends::Headless::HeadlessBackend& backend,
+         const App::Scene::TableAtlases& atlases, const Options& options)
 {
     if (!options.Deal.empty())
     {
@@ -151,6 +155,23 @@ int Play(App::GameHost& host, const App::Scene::TableAtlases& atlases, const Opt
     {
         std::printf("The match was not dealt within %d frames.\n", DealFrames);
         return ExitCannotStart;
+    }
+    // The tutorial opens after the deal until it has been closed once: the back key closes it, as
+    // a player closes it.
+    const Engine::Scene::GameObject& tutorial = scene.Ui().Tutorial.Popup->GetGameObject();
+    const bool tutorialSeen = host.Container().Resolve<Vantrel::Modules::Storage::IStorageModule>()->Get(
+        std::string(Vantrel::Game::Constants::StorageConstants::FirstLaunchTutorial), false);
+    for (int frame = 0; !tutorialSeen && frame < DealFrames && !tutorial.ActiveSelf(); ++frame)
+    {
+        host.Step(FrameSeconds);
+    }
+    if (tutorial.ActiveSelf())
+    {
+        backend.Back();
+        for (int frame = 0; frame < DealFrames && tutorial.ActiveSelf(); ++frame)
+        {
+            host.Step(FrameSeconds);
+        }
     }
 
     auto& match = module.Current();
@@ -248,7 +269,7 @@ int main(int argc, char** argv)
             App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, nullptr);
         hostOptions.CardAtlas = &atlases.Cards;
         App::GameHost host(std::move(hostOptions), backend);
-        const int status = Play(host, atlases, *options);
+        const int status = Play(host, backend, atlases, *options);
         std::fflush(stdout);
         return status;
     }

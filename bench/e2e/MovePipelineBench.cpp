@@ -15,6 +15,8 @@
 #include "Game/ITableView.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
+#include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "app/GameHost.h"
 #include "app/Scene/GameScene.h"
@@ -22,6 +24,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "engine/Core/Clock.h"
 #include "engine/Diagnostics/EngineLog.h"
+#include "engine/UI/Button.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include <benchmark/benchmark.h>
@@ -103,14 +106,22 @@ class Table
         return true;
     }
 
-    // The stand-in level-completed popup's choice, and the next match dealt.
+    // A new deal chosen in the level-completed popup, and the next match dealt.
     void NextMatch()
     {
         const std::string won = Match().Info().MatchId();
-        const Engine::Math::Vector2 anywhere{10.0f, 10.0f};
-        _backend.Press(anywhere);
+        const Engine::Scene::GameObject& popup = _scene->Ui().LevelCompleted.Popup->GetGameObject();
+        for (int frame = 0; frame < 1200 && !popup.ActiveSelf(); ++frame)
+        {
+            Step();
+        }
+        Settle();
+        const Engine::Math::Vector3 button =
+            _scene->Ui().LevelCompleted.NewDealButton->GetGameObject().GetTransform().Position();
+        const Engine::Math::Vector2 point = Screen({button.x, button.y});
+        _backend.Press(point);
         Step();
-        _backend.Release(anywhere);
+        _backend.Release(point);
         for (int frame = 0; frame < 600 && Match().Info().MatchId() == won; ++frame)
         {
             Step();
@@ -133,11 +144,25 @@ class Table
             quiet = _host->Tweens().ActiveCount() == 0 ? quiet + 1 : 0;
         }
     }
+    // The first deal, and the tutorial that opens at it closed with the back key.
     void WaitForMatch()
     {
         for (int frame = 0; frame < 600 && _scene->TableView().Cards().empty(); ++frame)
         {
             Step();
+        }
+        const Engine::Scene::GameObject& tutorial = _scene->Ui().Tutorial.Popup->GetGameObject();
+        for (int frame = 0; frame < 120 && !tutorial.ActiveSelf(); ++frame)
+        {
+            Step();
+        }
+        if (tutorial.ActiveSelf())
+        {
+            _backend.Back();
+            for (int frame = 0; frame < 600 && tutorial.ActiveSelf(); ++frame)
+            {
+                Step();
+            }
         }
         Settle();
     }

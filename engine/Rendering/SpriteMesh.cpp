@@ -37,6 +37,44 @@ void AddCell(DrawList& list, const Affine2& map, float x0, float y0, float x1, f
     list.AddQuad(corners);
 }
 
+// Whether the map keeps a picture upright on the screen (no turn, no shear).
+bool IsUpright(const Affine2& map) noexcept
+{
+    return map.B == 0.0f && map.C == 0.0f;
+}
+
+// The nine cells of an upright sliced picture, their lines moved to the nearest whole pixels: each
+// cell then covers whole pixels, so neighbours neither leave a gap nor overlap, however the
+// rasteriser cuts their rectangles. The vertices are made in screen pixels, which floats hold exactly.
+void AddSnappedCells(DrawList& list, const Affine2& map, const float (&xs)[4], const float (&ys)[4],
+                     const float (&us)[4], const float (&vs)[4], Rgba8 tint)
+{
+    float sx[4];
+    float sy[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        sx[i] = std::round(map.A * xs[i] + map.Tx);
+        sy[i] = std::round(map.D * ys[i] + map.Ty);
+    }
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            // ys run upwards in the world, so row + 1 is the cell's top.
+            const float left = sx[column], right = sx[column + 1];
+            const float top = sy[row + 1], bottom = sy[row];
+            if ((right - left) * map.A <= 0.0f || (top - bottom) * map.D <= 0.0f || left == right ||
+                top == bottom)
+                continue;
+            const Vertex corners[4] = {{left, top, tint, us[column], vs[row + 1]},
+                                       {right, top, tint, us[column + 1], vs[row + 1]},
+                                       {right, bottom, tint, us[column + 1], vs[row]},
+                                       {left, bottom, tint, us[column], vs[row]}};
+            list.AddQuad(corners);
+        }
+    }
+}
+
 // The sprite's own rectangle in local units and its texture coordinates.
 struct SimpleCell
 {
@@ -121,10 +159,17 @@ bool AppendSprite(DrawList& list, std::uint64_t owner, const Sprite& sprite, con
         const float us[4] = {u0, (sprite.Rect.X + b.Left) / tw, (sprite.Rect.Right() - b.Right) / tw, u1};
         const float vs[4] = {vBottom, (sprite.Rect.Bottom() - b.Bottom) / th, (sprite.Rect.Y + b.Top) / th,
                              vTop};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                AddCell(list, localToScreen, xs[column], ys[row], xs[column + 1], ys[row + 1], us[column],
-                        vs[row + 1], us[column + 1], vs[row], tint);
+        if (IsUpright(localToScreen))
+        {
+            AddSnappedCells(list, localToScreen, xs, ys, us, vs, tint);
+        }
+        else
+        {
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    AddCell(list, localToScreen, xs[column], ys[row], xs[column + 1], ys[row + 1], us[column],
+                            vs[row + 1], us[column + 1], vs[row], tint);
+        }
     }
     list.EndItem();
     return true;

@@ -85,9 +85,11 @@ void Game::OnCreation()
 void Game::OnStarted()
 {
     ReportReturnedAfter24Hours();
-    StartGame(this, EndGameReason::NewDeal, DestroyToken()).Forget();
+    // The quit request goes to the bottom of the back-key stack before the first match can open a
+    // popup (a tutorial shown at once), so the back key closes that popup first.
     Extensions::TaskFlowHelper::Repeat(
         [this](Async::CancellationToken token) { return BackButtonCheck(this, token); }, DestroyToken());
+    StartGame(this, EndGameReason::NewDeal, DestroyToken()).Forget();
 }
 
 void Game::OnDestruction()
@@ -158,7 +160,14 @@ Async::Task<> Game::PlayGame(Game* self, Async::CancellationToken destroyToken)
 
     Async::Task<> tutorial =
         self->_viewModule->Get<UI::TutorialPopup::ITutorialController>().ShowIfNotShown();
-    co_await std::move(tutorial);
+    try
+    {
+        co_await std::move(tutorial);
+    }
+    catch (const Async::OperationCanceledError&)
+    {
+        // A tutorial closed from outside still leaves the match to be played.
+    }
     destroyToken.ThrowIfCancellationRequested();
     {
         BlockScope block{Utils::UIBlockerUtility::Block()};

@@ -24,9 +24,9 @@
 // The scene component that runs the match cycle for the whole session.
 //
 // When the scene starts: the returned-after-24-hours events when a day has passed since the first
-// launch (at every start), the first match (NewDeal), and the back-key loop, which lives until the
-// component is destroyed: the back key at the bottom of the back-key stack asks the quit dialog,
-// and "Yes" quits.
+// launch (at every start), the back-key loop, which lives until the component is destroyed (the
+// back key at the bottom of the back-key stack asks the quit dialog, and "Yes" quits), and the
+// first match (NewDeal), after the loop so that a popup the match opens at once takes the key first.
 //
 // A match: started through the match engine (a developer deal override counts for every reason;
 // the restarts replay the current deal), its card views taken from the pool and registered, dealt

@@ -6,6 +6,7 @@
 #include "Game/ICommandFactory.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "support/TableDriver.h"
 
@@ -56,10 +57,10 @@ class MatchCycle : public testing::Test
         }
         ASSERT_EQ(CardsOnFoundations(), 51u);
     }
-    // The stand-in popup's choice: a tap anywhere; then the next match is dealt.
+    // A new deal chosen in the level-completed popup; then the next match is dealt.
     void ChooseAndWaitForTheNextMatch(const std::string& previousMatch)
     {
-        table->Tap(table->ScreenOf({0.0f, -8.0f}));
+        table->ChooseAfterWin(Game::UI::GameScreen::NewGameType::NewDeal);
         for (int frame = 0; frame < 600 && table->Match().Info().MatchId() == previousMatch; ++frame)
         {
             app->Frames(1);
@@ -190,7 +191,7 @@ TEST_F(MatchCycle, AFailingVictoryFlowIsLoggedAndTheNextMatchIsANewDealAtOnce)
 {
     Start();
     // Without its popup the victory flow cannot ask for the player's choice.
-    app->Host().Scene().Destroy(*app->Host().Scene().Find("LevelCompletedPopup"));
+    app->Host().Scene().Destroy(table->Scene().Ui().LevelCompleted.Popup->GetGameObject());
     app->Frames(1);
     const std::string won = table->Match().Info().MatchId();
     GameOptions::Instance().Win();

@@ -84,6 +84,50 @@ TEST_F(SdlRenderDeviceTest, SlicedSpriteKeepsItsBordersAndStretchesItsMiddle)
     EXPECT_TRUE(Near(frame.GetPixel(11, 30), {128, 128, 128, 255}));
 }
 
+// At fractional places and sizes the nine cells still meet: no pixel inside the frame shows what is
+// below it, and redrawn in part the frame looks as it does drawn whole.
+TEST_F(SdlRenderDeviceTest, SlicedSpriteCellsMeetAtFractionalPlacesAlsoRedrawnInPart)
+{
+    const Color background{0.5f, 0.5f, 0.5f, 1.0f};
+    for (const float offset : {0.0f, 0.13f, 0.37f, 0.55f, 0.81f})
+    {
+        DrawList list;
+        ASSERT_TRUE(AppendSprite(list, 1, _atlas.Get("Frame"),
+                                 At(0.05f + 0.3f * offset, -0.07f - 0.3f * offset), Color::White(),
+                                 Size2{3.93f + offset, 3.17f + offset}));
+        const PixelRect bounds = list.Items()[0].Bounds;
+        _device->Draw(NoTexture, list, _screen, background);
+        const Image whole = _device->ReadPixels(NoTexture, _screen);
+        int gaps = 0;
+        for (int y = bounds.Y + 3; y < bounds.Bottom() - 3; ++y)
+            for (int x = bounds.X + 3; x < bounds.Right() - 3; ++x)
+                gaps += Near(whole.GetPixel(x, y), {128, 128, 128, 255}) ? 1 : 0;
+        EXPECT_EQ(gaps, 0) << "offset " << offset;
+
+        _device->Draw(NoTexture, list, {30, 30, 3, 2}, background);
+        EXPECT_EQ(_device->ReadPixels(NoTexture, _screen).GetPixel(31, 30), whole.GetPixel(31, 30))
+            << "offset " << offset;
+    }
+}
+
+// The middle of a sliced picture stretched far beyond the kept scaled pictures' share (a panel over
+// the screen), redrawn in a small part, is drawn there as when the whole is drawn.
+TEST_F(SdlRenderDeviceTest, AFarStretchedMiddleRedrawnInPartIsDrawn)
+{
+    const auto device = SdlRenderDevice::CreateOffscreen({800, 800});
+    const SpriteAtlas atlas = SpriteAtlas::Load(WriteTestAtlas("device-large"), *device);
+    const OrthographicView view{{0.0f, 0.0f}, 40.0f, {800, 800}};
+    DrawList list;
+    ASSERT_TRUE(
+        AppendSprite(list, 1, atlas.Get("Frame"), view.WorldToScreen(), Color::White(), Size2{70.0f, 70.0f}));
+    const Color background{0.0f, 0.5f, 0.0f, 1.0f};
+    device->Draw(NoTexture, list, {0, 0, 800, 800}, background);
+    device->Draw(NoTexture, list, {389, 389, 52, 22}, background);
+    const Image frame = device->ReadPixels(NoTexture, {0, 0, 800, 800});
+    EXPECT_TRUE(Near(frame.GetPixel(391, 400), Black)) << "the middle, not the background";
+    EXPECT_TRUE(Near(frame.GetPixel(439, 409), Black));
+}
+
 TEST_F(SdlRenderDeviceTest, DrawingInsideAClipLeavesEverythingOutsideAsItWas)
 {
     DrawList red;

@@ -1,13 +1,11 @@
 #include "tools/atlas/CardAtlas.h"
 
+#include "tools/atlas/AtlasFiles.h"
 #include "tools/atlas/CardArt.h"
 #include "tools/atlas/CardDesign.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace Tools::Atlas
 {
@@ -148,20 +146,8 @@ nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
     nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
     for (const AtlasEntry& entry : atlas.Entries)
     {
-        nlohmann::ordered_json sprite;
-        sprite["name"] = entry.Name;
-        sprite["group"] = GroupName(entry.Group);
-        sprite["rect"] = {{"x", entry.Rect.X}, {"y", entry.Rect.Y}, {"w", entry.Rect.W}, {"h", entry.Rect.H}};
-        sprite["pivot"] = {{"x", entry.PivotX}, {"y", entry.PivotY}};
-        sprite["pixelsPerUnit"] = atlas.PixelsPerUnit;
-        if (entry.Border)
-        {
-            sprite["border"] = {{"left", entry.Border->Left},
-                                {"right", entry.Border->Right},
-                                {"top", entry.Border->Top},
-                                {"bottom", entry.Border->Bottom}};
-        }
-        sprites.push_back(std::move(sprite));
+        sprites.push_back(SpriteManifestEntry(entry.Name, GroupName(entry.Group), entry.Rect, entry.PivotX,
+                                              entry.PivotY, atlas.PixelsPerUnit, entry.Border));
     }
     manifest["sprites"] = std::move(sprites);
     return manifest;
@@ -169,37 +155,15 @@ nlohmann::ordered_json MakeManifest(const CardAtlas& atlas)
 
 void SaveCardAtlas(const CardAtlas& atlas, const std::filesystem::path& directory)
 {
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error)
+    try
     {
-        throw AtlasWriteError("cannot create " + directory.string() + ": " + error.message());
+        CreateFolder(directory);
+        WritePng(atlas.Picture, directory / AtlasImageFile);
+        WriteManifest(MakeManifest(atlas), directory / AtlasManifestFile);
     }
-
-    const Image& picture = atlas.Picture;
-    // SDL only reads the pixels here; the cast drops a const it never writes through.
-    void* pixels = const_cast<std::uint8_t*>(picture.Bytes().data());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Width(), picture.Height(), 32,
-                                                              picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr)
+    catch (const AtlasFileError& error)
     {
-        throw AtlasWriteError(std::string("cannot wrap the atlas picture: ") + SDL_GetError());
-    }
-    const auto imagePath = directory / AtlasImageFile;
-    const int saved = IMG_SavePNG(surface, imagePath.string().c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0)
-    {
-        throw AtlasWriteError("cannot write " + imagePath.string() + ": " + IMG_GetError());
-    }
-
-    const auto manifestPath = directory / AtlasManifestFile;
-    std::ofstream out(manifestPath, std::ios::binary | std::ios::trunc);
-    out << MakeManifest(atlas).dump(2) << '\n';
-    out.close();
-    if (!out)
-    {
-        throw AtlasWriteError("cannot write " + manifestPath.string());
+        throw AtlasWriteError(error.what());
     }
 }
 } // namespace Tools::Atlas

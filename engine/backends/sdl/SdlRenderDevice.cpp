@@ -412,6 +412,47 @@ void SdlRenderDevice::PrepareScaledCopies(const Rendering::DrawList& list, const
     }
 }
 
+bool SdlRenderDevice::CopyClippedStretch(SDL_Texture* source, const CopyRects& rects) noexcept
+{
+    const PixelRect destination{rects.X, rects.Y, rects.W, rects.H};
+    const PixelRect visible = destination.Intersection(_clip);
+    if (visible == destination)
+        return false;
+    // The rasteriser cuts the source of a clipped scaled copy in proportion, in whole texels: where
+    // the visible part takes less than a texel (the stretched middle of a sliced panel, redrawn in
+    // part), the cut leaves nothing and the copy is lost. Such a part is drawn texel by texel, each
+    // texel stretched over the pixels it covers.
+    const long long keptW = static_cast<long long>(visible.W) * rects.SourceW / rects.W;
+    const long long keptH = static_cast<long long>(visible.H) * rects.SourceH / rects.H;
+    if (visible.IsEmpty() || (keptW > 0 && keptH > 0))
+        return visible.IsEmpty();
+    const double pixelsPerTexelX = static_cast<double>(rects.W) / rects.SourceW;
+    const double pixelsPerTexelY = static_cast<double>(rects.H) / rects.SourceH;
+    const auto edge = [](int origin, int texel, double per)
+    { return origin + static_cast<int>(std::floor(texel * per)); };
+    const int firstX = static_cast<int>(std::floor((visible.X - destination.X) / pixelsPerTexelX));
+    const int lastX = static_cast<int>(std::ceil((visible.Right() - destination.X) / pixelsPerTexelX));
+    const int firstY = static_cast<int>(std::floor((visible.Y - destination.Y) / pixelsPerTexelY));
+    const int lastY = static_cast<int>(std::ceil((visible.Bottom() - destination.Y) / pixelsPerTexelY));
+    for (int ty = std::max(firstY, 0); ty < std::min(lastY, rects.SourceH); ++ty)
+    {
+        for (int tx = std::max(firstX, 0); tx < std::min(lastX, rects.SourceW); ++tx)
+        {
+            const int x0 = edge(destination.X, tx, pixelsPerTexelX);
+            const int x1 = edge(destination.X, tx + 1, pixelsPerTexelX);
+            const int y0 = edge(destination.Y, ty, pixelsPerTexelY);
+            const int y1 = edge(destination.Y, ty + 1, pixelsPerTexelY);
+            const PixelRect part = PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersection(visible);
+            if (part.IsEmpty())
+                continue;
+            const SDL_Rect from{rects.SourceX + tx, rects.SourceY + ty, 1, 1};
+            const SDL_Rect to = ToSdl(part);
+            SDL_RenderCopy(_renderer, source, &from, &to);
+        }
+    }
+    return true;
+}
+
 void SdlRenderDevice::Copy(TextureId texture, BlendMode blend, const Rendering::UprightQuad& quad)
 {
     const TextureEntry& entry = Entry(texture);
@@ -420,6 +461,7 @@ void SdlRenderDevice::Copy(TextureId texture, BlendMode blend, const Rendering::
         return;
     SDL_Texture* source = entry.Texture;
     SDL_Rect from{rects.SourceX, rects.SourceY, rects.SourceW, rects.SourceH};
+    const SDL_Rect to{rects.X, rects.Y, rects.W, rects.H};
     if (rects.IsScaled())
     {
         const auto kept = _scaled.find(KeyOf(texture, entry, rects));
@@ -433,7 +475,11 @@ void SdlRenderDevice::Copy(TextureId texture, BlendMode blend, const Rendering::
     SDL_SetTextureBlendMode(source, ToSdl(blend));
     SDL_SetTextureColorMod(source, quad.Tint.R, quad.Tint.G, quad.Tint.B);
     SDL_SetTextureAlphaMod(source, quad.Tint.A);
-    const SDL_Rect to{rects.X, rects.Y, rects.W, rects.H};
+    if (source == entry.Texture && rects.IsScaled() && CopyClippedStretch(source, rects))
+    {
+        ++_stats.Copies;
+        return;
+    }
     SDL_RenderCopy(_renderer, source, &from, &to);
     ++_stats.Copies;
 }
@@ -452,6 +498,7 @@ void SdlRenderDevice::Draw(TextureId target, const Rendering::DrawList& list, co
     if (target != Rendering::NoTexture)
         ++_textures.at(target).Version;
 
+    _clip = area;
     TrimScaledCopies();
     // A redraw of the whole target draws everything once: nothing to keep for it.
     if (area != whole)

@@ -112,6 +112,9 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
                            const CopyRects& rects) noexcept;
     // Makes the kept scaled copies that this draw's copies need (before the draw sets its target).
     void PrepareScaledCopies(const Rendering::DrawList& list, const Rendering::PixelRect& area);
+    // Draws the visible part of a scaled copy that the clip cuts to less than a texel; false when the
+    // copy is left to the rasteriser (wholly visible, or cut to whole texels).
+    bool CopyClippedStretch(SDL_Texture* source, const CopyRects& rects) noexcept;
     void DropScaledCopies(Rendering::TextureId source);
     void TrimScaledCopies();
     void Copy(Rendering::TextureId texture, Rendering::BlendMode blend, const Rendering::UprightQuad& quad);
@@ -132,5 +135,7 @@ class SdlRenderDevice final : public Rendering::IRenderDevice
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> _scaled;
     std::size_t _scaledBytes = 0;
     std::uint64_t _draws = 0;
+    // The rectangle the running Draw is clipped to.
+    Rendering::PixelRect _clip;
 };
 } // namespace Engine::Backends::Sdl

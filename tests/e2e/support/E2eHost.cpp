@@ -1,6 +1,9 @@
 #include "E2eHost.h"
 
+#include "engine/Rendering/SceneRenderer.h"
+
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -29,15 +32,38 @@ std::filesystem::path BuildResources()
 
 E2eHost::E2eHost(std::function<void(Di::DiContainer&)> extraBindings, const std::filesystem::path& dataFolder)
 {
+    Start(_backend, std::move(extraBindings), dataFolder);
+}
+
+E2eHost::E2eHost(Drawn drawn, std::function<void(Di::DiContainer&)> extraBindings,
+                 const std::filesystem::path& dataFolder)
+    : _drawn(std::make_unique<DrawnBackend>(drawn.Screen))
+{
+    Start(*_drawn, std::move(extraBindings), dataFolder);
+}
+
+Engine::Rendering::Image E2eHost::Screenshot()
+{
+    if (_host->Renderer() == nullptr)
+    {
+        throw std::logic_error("only a drawn host takes pictures");
+    }
+    return _host->Renderer()->Screenshot();
+}
+
+void E2eHost::Start(Engine::Core::IBackend& backend, std::function<void(Di::DiContainer&)> extraBindings,
+                    const std::filesystem::path& dataFolder)
+{
     App::GameHostOptions options;
     options.ResourceRoot = BuildResources();
     options.DataFolder = dataFolder.empty() ? _data.Path() : dataFolder;
     options.Clock = &_clock;
     options.WallClock = &_wallClock;
     options.ExtraBindings = std::move(extraBindings);
-    _atlases = App::Scene::LoadTableAtlases(options.ResourceRoot, nullptr);
+    options.LinkOpener = &_links;
+    _atlases = App::Scene::LoadTableAtlases(options.ResourceRoot, backend.RenderDevice());
     options.CardAtlas = &_atlases.Cards;
-    _backend.SetClock(&_clock);
-    _host = std::make_unique<App::GameHost>(std::move(options), _backend);
+    Backend().SetClock(&_clock);
+    _host = std::make_unique<App::GameHost>(std::move(options), backend);
 }
 } // namespace Vantrel::Tests::E2e

@@ -5,8 +5,11 @@
 #include "Game/Constants/CardConstants.h"
 #include "Game/Piles/IPileFacade.h"
 #include "Game/Piles/IPileView.h"
+#include "Game/UI/LevelCompletedPopup/LevelCompletedPopup.h"
+#include "Game/UI/TutorialPopup/TutorialPopup.h"
 #include "Modules/Match/Module/IMatchModule.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +71,7 @@ Modules::Match::Module::IMatch& TableDriver::Match()
     return Host().Container().Resolve<Modules::Match::Module::IMatchModule>()->Current();
 }
 
-void TableDriver::WaitForMatch()
+void TableDriver::WaitForDeal()
 {
     for (int frame = 0; frame < 600 && Table().Cards().empty(); ++frame)
     {
@@ -78,7 +81,64 @@ void TableDriver::WaitForMatch()
     {
         throw std::runtime_error("no match was dealt within 600 frames");
     }
+}
+
+void TableDriver::WaitForMatch()
+{
+    WaitForDeal();
+    CloseTutorial();
     Settle();
+}
+
+bool TableDriver::CloseTutorial(int frames)
+{
+    const Engine::Scene::GameObject& popup = _scene->Ui().Tutorial.Popup->GetGameObject();
+    for (int frame = 0; frame < frames && !popup.ActiveSelf(); ++frame)
+    {
+        _app.Frames(1);
+    }
+    if (!popup.ActiveSelf())
+    {
+        return false;
+    }
+    WaitUntilShown(popup);
+    Tap(_scene->Ui().Tutorial.CloseButton->GetGameObject());
+    for (int frame = 0; frame < 300 && popup.ActiveSelf(); ++frame)
+    {
+        _app.Frames(1);
+    }
+    if (popup.ActiveSelf())
+    {
+        throw std::runtime_error("the tutorial did not close");
+    }
+    return true;
+}
+
+void TableDriver::ChooseAfterWin(Game::UI::GameScreen::NewGameType choice)
+{
+    const App::Scene::LevelCompletedPopupObjects& popup = _scene->Ui().LevelCompleted;
+    WaitUntilShown(popup.Popup->GetGameObject(), 1200);
+    Tap((choice == Game::UI::GameScreen::NewGameType::NewDeal ? popup.NewDealButton : popup.RestartButton)
+            ->GetGameObject());
+}
+
+void TableDriver::WaitUntilShown(const Engine::Scene::GameObject& popup, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames; ++frame)
+    {
+        _app.Frames(1);
+        if (popup.ActiveInHierarchy() && Host().Tweens().ActiveCount() == 0 && frame >= 30)
+        {
+            return;
+        }
+    }
+    throw std::runtime_error(popup.Name() + " was not shown within the frames given");
+}
+
+Engine::Math::Vector2 TableDriver::ScreenOf(const Engine::Scene::GameObject& uiObject) const
+{
+    const Engine::Math::Vector3 world = uiObject.GetTransform().Position();
+    return ScreenOf({world.x, world.y});
 }
 
 void TableDriver::Settle(int maxFrames)

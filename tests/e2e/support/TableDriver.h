@@ -5,6 +5,7 @@
 
 #include "E2eHost.h"
 #include "Game/ITableView.h"
+#include "Game/UI/GameScreen/NewGameType.h"
 #include "Modules/Match/Model/PileId.h"
 #include "Modules/Match/Module/IMatch.h"
 #include "app/Scene/GameScene.h"
@@ -30,8 +31,21 @@ class TableDriver
     Game::ITableView& Table() { return _scene->TableView(); }
     Modules::Match::Module::IMatch& Match();
 
-    // Frames until the first match is dealt and shown, and the table rests.
+    // Frames until the first match is dealt and shown, and the table rests; a tutorial that opens
+    // at the deal is closed with its close button first, as a player does.
     void WaitForMatch();
+    // Frames until the first match's cards are on the table (the tutorial may be opening then).
+    void WaitForDeal();
+    // Taps the close button of the tutorial once it is open and waits until it has closed; false when
+    // it does not open within `frames`.
+    bool CloseTutorial(int frames = 120);
+    // The screen point of the middle of a UI object.
+    Engine::Math::Vector2 ScreenOf(const Engine::Scene::GameObject& uiObject) const;
+    void Tap(const Engine::Scene::GameObject& uiObject) { Tap(ScreenOf(uiObject)); }
+    // Waits until the level-completed popup is shown and taps the button of the chosen next match.
+    void ChooseAfterWin(Game::UI::GameScreen::NewGameType choice);
+    // Frames until the popup object is active with its panel shown and no animation or fade running.
+    void WaitUntilShown(const Engine::Scene::GameObject& popup, int maxFrames = 300);
     // Frames until no tween runs (at least two frames).
     void Settle(int maxFrames = 1200);
 
