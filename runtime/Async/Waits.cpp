@@ -51,6 +51,16 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token, Frame
     return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), true, std::move(token));
 }
 
+Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token, FramePhase phase)
+{
+    if (!FrameScheduler::HasCurrent())
+    {
+        return NoScheduler();
+    }
+    return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), true, std::move(token),
+                                                  ConditionChanges::OnlyWithInput);
+}
+
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token, FramePhase phase)
 {
     if (!FrameScheduler::HasCurrent())

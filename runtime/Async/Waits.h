@@ -33,4 +33,8 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
                  FramePhase phase = FramePhase::Update);
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
                  FramePhase phase = FramePhase::Update);
+// As WaitUntil, for a predicate that only input can make true (a key, a tap): a loop that runs
+// frames on demand tests it in the frames that input brings and does not wake to test it.
+Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token = {},
+                      FramePhase phase = FramePhase::Update);
 } // namespace Async

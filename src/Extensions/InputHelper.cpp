@@ -34,7 +34,7 @@ const Engine::Input::InputState& Input()
 
 Async::Task<> OnAnyTapAsync(Async::CancellationToken token)
 {
-    return Async::WaitUntil(
+    return Async::WaitUntilInput(
         []
         {
             const auto& input = Input();
@@ -45,7 +45,7 @@ Async::Task<> OnAnyTapAsync(Async::CancellationToken token)
 
 Async::Task<> OnKeyPressedAsync(Engine::Input::KeyCode keyCode, Async::CancellationToken token)
 {
-    return Async::WaitUntil([keyCode] { return Input().GetKeyDown(keyCode); }, std::move(token),
-                            Async::FramePhase::Update);
+    return Async::WaitUntilInput([keyCode] { return Input().GetKeyDown(keyCode); }, std::move(token),
+                                 Async::FramePhase::Update);
 }
 } // namespace Extensions::InputHelper
