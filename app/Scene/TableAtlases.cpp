@@ -30,21 +30,14 @@ std::string GroupManifest(const nlohmann::json& manifest, const std::string& gro
 }
 } // namespace
 
-TableAtlases LoadTableAtlases(const std::filesystem::path& resourceRoot,
-                              Engine::Rendering::IRenderDevice* device)
+namespace
 {
-    const std::filesystem::path manifestPath = resourceRoot / TableAtlases::ManifestPath;
-    std::ifstream file(manifestPath, std::ios::binary);
-    if (!file)
-    {
-        throw std::runtime_error("Cannot open the card atlas " + manifestPath.string());
-    }
-    std::stringstream text;
-    text << file.rdbuf();
+nlohmann::json ReadManifest(std::string_view text, const std::filesystem::path& manifestPath)
+{
     nlohmann::json manifest;
     try
     {
-        manifest = nlohmann::json::parse(text.str());
+        manifest = nlohmann::json::parse(text);
     }
     catch (const nlohmann::json::exception& error)
     {
@@ -57,6 +50,29 @@ TableAtlases LoadTableAtlases(const std::filesystem::path& resourceRoot,
         throw Engine::Rendering::AtlasFormatError("The card atlas " + manifestPath.string() +
                                                   " has no image or no sprites");
     }
+    return manifest;
+}
+
+TableAtlases Split(const nlohmann::json& manifest, Engine::Rendering::TextureId texture,
+                   Engine::Rendering::PixelSize size)
+{
+    return {Engine::Rendering::SpriteAtlas::Parse(GroupManifest(manifest, "card"), texture, size.W, size.H),
+            Engine::Rendering::SpriteAtlas::Parse(GroupManifest(manifest, "pile"), texture, size.W, size.H)};
+}
+} // namespace
+
+TableAtlases LoadTableAtlases(const std::filesystem::path& resourceRoot,
+                              Engine::Rendering::IRenderDevice* device)
+{
+    const std::filesystem::path manifestPath = resourceRoot / TableAtlases::ManifestPath;
+    std::ifstream file(manifestPath, std::ios::binary);
+    if (!file)
+    {
+        throw std::runtime_error("Cannot open the card atlas " + manifestPath.string());
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json manifest = ReadManifest(text.str(), manifestPath);
     Engine::Rendering::TextureId texture = Engine::Rendering::NoTexture;
     Engine::Rendering::PixelSize size{manifest.value("width", 0), manifest.value("height", 0)};
     if (device != nullptr)
@@ -64,7 +80,12 @@ TableAtlases LoadTableAtlases(const std::filesystem::path& resourceRoot,
         texture = device->LoadTexture(manifestPath.parent_path() / manifest["image"].get<std::string>());
         size = device->TextureSize(texture);
     }
-    return {Engine::Rendering::SpriteAtlas::Parse(GroupManifest(manifest, "card"), texture, size.W, size.H),
-            Engine::Rendering::SpriteAtlas::Parse(GroupManifest(manifest, "pile"), texture, size.W, size.H)};
+    return Split(manifest, texture, size);
+}
+
+TableAtlases SplitTableAtlases(std::string_view manifest, const std::filesystem::path& manifestPath,
+                               Engine::Rendering::TextureId texture, Engine::Rendering::PixelSize size)
+{
+    return Split(ReadManifest(manifest, manifestPath), texture, size);
 }
 } // namespace App::Scene

@@ -23,6 +23,7 @@
 #include "engine/Diagnostics/EngineLog.h"
 #include "engine/Overlay/OverlayLayer.h"
 #include "engine/Rendering/SceneRenderer.h"
+#include "engine/backends/sdl/AtlasPreload.h"
 #include "engine/backends/sdl/ImGuiOverlay.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlMessageBox.h"
@@ -163,6 +164,18 @@ int main(int argc, char** argv)
     {
         return NoDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
     }
+    std::filesystem::path resources;
+    try
+    {
+        resources = App::FindResourceRoot(options->Resources);
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "tavik: %s\n", error.what());
+        return ExitCannotStart;
+    }
+    // The card atlas's picture decodes while SDL starts and the window opens.
+    Engine::Backends::Sdl::AtlasPreload atlasPreload(resources / App::Scene::TableAtlases::ManifestPath);
     std::optional<Engine::Backends::Sdl::SdlBackend> backend;
     try
     {
@@ -175,10 +188,11 @@ int main(int argc, char** argv)
     try
     {
         App::GameHostOptions hostOptions;
-        hostOptions.ResourceRoot = App::FindResourceRoot(options->Resources);
+        hostOptions.ResourceRoot = resources;
         hostOptions.DataFolder = App::FindDataFolder(options->Data);
-        const App::Scene::TableAtlases atlases =
-            App::Scene::LoadTableAtlases(hostOptions.ResourceRoot, backend->RenderDevice());
+        const Engine::Backends::Sdl::AtlasPreload::Uploaded atlas = atlasPreload.Upload(backend->Device());
+        const App::Scene::TableAtlases atlases = App::Scene::SplitTableAtlases(
+            atlas.Manifest, resources / App::Scene::TableAtlases::ManifestPath, atlas.Texture, atlas.Size);
         hostOptions.CardAtlas = &atlases.Cards;
         // The quit dialog is a message box over the window, modal as on the phone.
         Engine::Diagnostics::EngineLog dialogLog;

@@ -32,7 +32,8 @@
 // animator or particle system moves, the pointer is held); otherwise at the earliest of the
 // scheduler's real-time delays, its scaled delays at the current time scale, and the wake sources'
 // times. A pending condition wait (wait until, wait while) makes it due within 250 ms, since no
-// event announces that a condition came true. Nothing of these: only input or posted work wakes
+// event announces that a condition came true; one that only input can end (WaitUntilInput) does
+// not, since input brings a frame of its own. Nothing of these: only input or posted work wakes
 // the loop.
 //
 // Fixed steps: scaled time accumulates, and each frame runs the fixed tickables once per whole
@@ -60,7 +61,7 @@ class Loop final : public IFrameWakes
 
     static constexpr double FixedStep = 0.02;
     static constexpr int MaxFixedStepsPerFrame = 16;
-    // The longest sleep while a condition wait is pending.
+    // The longest sleep while a condition wait is pending that input alone does not end.
     static constexpr double ConditionWaitInterval = 0.25;
     // Run wakes this much after a due time, so that the frame's clocks have surely reached it.
     static constexpr double WakeMargin = 0.001;

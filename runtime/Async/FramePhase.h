@@ -1,7 +1,7 @@
 #pragma once
 
 // The points of a frame at which the frame scheduler resumes waiting coroutines, in frame order,
-// and the clocks that delays count.
+// the clocks that delays count, and what can change a condition wait's answer.
 
 namespace Async
 {
@@ -18,5 +18,13 @@ enum class TimeKind
     Scaled,
     // The frames' unscaled deltas.
     Real,
+};
+
+enum class ConditionChanges
+{
+    // Anything may make it come true: a loop that sleeps between frames wakes now and then to test it.
+    Anything,
+    // Only input (a key, a pointer) can, and input brings a frame of its own: no wake to test it.
+    OnlyWithInput,
 };
 } // namespace Async

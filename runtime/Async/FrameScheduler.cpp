@@ -24,7 +24,7 @@ struct FrameScheduler::PhaseWaiter
     std::function<bool()> Condition;
     std::uint64_t EarliestFrame = 0;
     bool Expected = true;
-    bool IsInputWait = false;
+    ConditionChanges Changes = ConditionChanges::Anything;
 };
 
 struct FrameScheduler::TimedWaiter
@@ -282,7 +282,8 @@ bool FrameScheduler::HasConditionWaits() const noexcept
     {
         for (const auto& waiter : waiters)
         {
-            if (waiter->Condition && !waiter->IsInputWait && !waiter->Source.IsCompleted())
+            if (waiter->Condition && waiter->Changes == ConditionChanges::Anything &&
+                !waiter->Source.IsCompleted())
             {
                 return true;
             }
@@ -306,7 +307,7 @@ std::optional<double> FrameScheduler::NextDeadline(TimeKind kind) const noexcept
 
 Task<> FrameScheduler::WaitForPhase(FramePhase phase, std::uint64_t earliestFrame,
                                     std::function<bool()> condition, bool expected, CancellationToken token,
-                                    bool isInputWait)
+                                    ConditionChanges changes)
 {
     if (token.IsCancellationRequested())
     {
@@ -316,7 +317,7 @@ Task<> FrameScheduler::WaitForPhase(FramePhase phase, std::uint64_t earliestFram
     waiter->Condition = std::move(condition);
     waiter->EarliestFrame = earliestFrame;
     waiter->Expected = expected;
-    waiter->IsInputWait = isInputWait;
+    waiter->Changes = changes;
     auto task = waiter->Source.GetTask();
     PhaseWaiter* raw = waiter.get();
     // The waiter stays in its list until the next run sweeps it; the registration only ends the task.

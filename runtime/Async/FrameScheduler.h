@@ -65,7 +65,8 @@ class FrameScheduler
     // What a loop that runs frames only when one is due asks (main thread):
     // a yield or next-frame wait is pending (it ends in the next frame whatever the time);
     bool HasFrameWaits() const noexcept;
-    // a condition wait is pending (it is tested in every frame that runs), input waits left out;
+    // a condition wait is pending that only testing can see come true (every wait but the ones that
+    // only input ends, which come with frames of their own);
     bool HasConditionWaits() const noexcept;
     // the earliest deadline of the delays on that clock, in that clock's time; none without delays;
     std::optional<double> NextDeadline(TimeKind kind) const noexcept;
@@ -74,11 +75,11 @@ class FrameScheduler
 
     // The primitives behind Waits.h. A phase wait ends at the first run of `phase` in a frame
     // numbered `earliestFrame` or later at which `condition` (when given) returns `expected`;
-    // the condition is first tested at the next run of the phase. An input wait's condition only
-    // input can make true, and input comes with a frame of its own: it does not count among the
-    // condition waits that keep a resting loop waking.
+    // the condition is first tested at the next run of the phase. `changes` says what can change the
+    // condition's answer.
     Task<> WaitForPhase(FramePhase phase, std::uint64_t earliestFrame, std::function<bool()> condition,
-                        bool expected, CancellationToken token, bool isInputWait = false);
+                        bool expected, CancellationToken token,
+                        ConditionChanges changes = ConditionChanges::Anything);
     // A timed wait ends at the first run of `phase` at which the clock of `kind` has moved
     // `seconds` past its value now.
     Task<> WaitForTime(double seconds, TimeKind kind, FramePhase phase, CancellationToken token);

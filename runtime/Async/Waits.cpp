@@ -51,14 +51,6 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token, Frame
     return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), true, std::move(token));
 }
 
-Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token, FramePhase phase)
-{
-    if (!FrameScheduler::HasCurrent())
-    {
-        return NoScheduler();
-    }
-    return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), false, std::move(token));
-}
 Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token, FramePhase phase)
 {
     if (!FrameScheduler::HasCurrent())
@@ -66,6 +58,15 @@ Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token, 
         return NoScheduler();
     }
     return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), true, std::move(token),
-                                                  true);
+                                                  ConditionChanges::OnlyWithInput);
+}
+
+Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token, FramePhase phase)
+{
+    if (!FrameScheduler::HasCurrent())
+    {
+        return NoScheduler();
+    }
+    return FrameScheduler::Current().WaitForPhase(phase, 0, std::move(predicate), false, std::move(token));
 }
 } // namespace Async

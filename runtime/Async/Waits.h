@@ -33,10 +33,8 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
                  FramePhase phase = FramePhase::Update);
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
                  FramePhase phase = FramePhase::Update);
-
-// As WaitUntil, for a predicate that only input can make true (a key, a tap): it is tested in every
-// frame that runs and never keeps a loop that runs frames on demand waking to test it, since input
-// arrives with a frame of its own.
+// As WaitUntil, for a predicate that only input can make true (a key, a tap): a loop that runs
+// frames on demand tests it in the frames that input brings and does not wake to test it.
 Task<> WaitUntilInput(std::function<bool()> predicate, CancellationToken token = {},
                       FramePhase phase = FramePhase::Update);
 } // namespace Async

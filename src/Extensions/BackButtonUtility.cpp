@@ -86,7 +86,8 @@ Async::Task<> BackButtonUpdate(std::uint64_t generation)
     auto& state = State();
     while (true)
     {
-        // Tested in every frame that runs, without asking for frames: a key arrives with a frame.
+        // Tested in every frame that runs, without asking for frames or waking the loop to test
+        // it: a key arrives with a frame. (A Reset() is seen at the next frame, whenever it runs.)
         Async::Task<> release = Async::WaitUntilInput(
             [generation]
             {

@@ -10,9 +10,12 @@
 #include "Modules/Storage/IStorageModule.h"
 #include "support/TableDriver.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantrel::Tests::E2e
 {
@@ -271,6 +274,36 @@ TEST_F(MatchCycle, TheBackKeyAtTheTableAsksWhetherToQuitNoKeepsPlayingAndYesQuit
     app->Frames(2);
     EXPECT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_TRUE(app->Host().Application().IsQuitRequested());
+}
+
+TEST_F(MatchCycle, AtRestTheTableSleepsUntilTheBackKeyWhichAsksInItsFirstFrame)
+{
+    Start();
+    auto& dialogs = app->Host().Dialogs();
+    dialogs.QueueAnswer(1);
+    const double start = app->Clock().NowSeconds();
+    std::vector<double> frames;
+    std::optional<double> askedAt;
+    auto recorder = app->Host().Loop().AddTickable([&] { frames.push_back(app->Clock().NowSeconds()); });
+    auto asked = app->Host().Loop().AddLateTickable(
+        [&]
+        {
+            if (!askedAt && !dialogs.Shown().empty())
+                askedAt = app->Clock().NowSeconds();
+        });
+    app->Backend().ArriveAt(start + 30.0, [&] { app->Backend().Back(); });
+
+    app->Host().Run([&] { return app->Clock().NowSeconds() < start + 60.0; });
+
+    // At rest only the reporting buffer's check runs a frame now and then; a back key polled four
+    // times a second would run a hundred and twenty before it is pressed.
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[0], start);
+    const auto back = std::find(frames.begin(), frames.end(), start + 30.0);
+    ASSERT_NE(back, frames.end()) << "the back key brings a frame of its own";
+    EXPECT_LE(back - frames.begin(), 4) << "the waiting back key runs no frames at rest";
+    EXPECT_EQ(askedAt, start + 30.0);
+    EXPECT_FALSE(app->Host().Application().IsQuitRequested());
 }
 
 TEST_F(MatchCycle, ALostFocusPausesTheMatchClockUntilTheNextMove)

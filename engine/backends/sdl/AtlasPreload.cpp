@@ -64,16 +64,23 @@ void AtlasPreload::Read() noexcept
     }
 }
 
-Rendering::SpriteAtlas AtlasPreload::Finish(Rendering::IRenderDevice& device)
+AtlasPreload::Uploaded AtlasPreload::Upload(Rendering::IRenderDevice& device)
 {
     if (!_thread.joinable())
         throw std::logic_error("the atlas preload was finished already");
     _thread.join();
     if (_error)
         std::rethrow_exception(_error);
-    const Rendering::TextureId texture = device.CreateTexture(_picture);
-    const int width = _picture.Width(), height = _picture.Height();
+    Uploaded uploaded{
+        std::move(_json), device.CreateTexture(_picture), {_picture.Width(), _picture.Height()}};
     _picture = Rendering::Image();
-    return Rendering::SpriteAtlas::Parse(_json, texture, width, height);
+    return uploaded;
+}
+
+Rendering::SpriteAtlas AtlasPreload::Finish(Rendering::IRenderDevice& device)
+{
+    const Uploaded uploaded = Upload(device);
+    return Rendering::SpriteAtlas::Parse(uploaded.Manifest, uploaded.Texture, uploaded.Size.W,
+                                         uploaded.Size.H);
 }
 } // namespace Engine::Backends::Sdl

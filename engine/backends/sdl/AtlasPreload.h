@@ -6,7 +6,9 @@
 // thread does not take SIGINT or SIGTERM (the SDL backend's signal watch gets them).
 
 #include "engine/Rendering/Image.h"
+#include "engine/Rendering/PixelRect.h"
 #include "engine/Rendering/SpriteAtlas.h"
+#include "engine/Rendering/TextureId.h"
 
 #include <exception>
 #include <filesystem>
@@ -29,8 +31,18 @@ class AtlasPreload
     // Waits for the thread when Finish was not called.
     ~AtlasPreload();
 
-    // Waits for the reading to end; throws what it failed with (AtlasFormatError, ImageCodecError).
-    // Once only.
+    // What Upload hands over: the manifest's text and the picture as a texture of the device.
+    struct Uploaded
+    {
+        std::string Manifest;
+        Rendering::TextureId Texture = Rendering::NoTexture;
+        Rendering::PixelSize Size;
+    };
+
+    // Waits for the reading to end and uploads the picture; throws what it failed with
+    // (AtlasFormatError, ImageCodecError). Once only (Upload or Finish).
+    Uploaded Upload(Rendering::IRenderDevice& device);
+    // Upload, then the atlas of every sprite of the manifest.
     Rendering::SpriteAtlas Finish(Rendering::IRenderDevice& device);
 
   private:

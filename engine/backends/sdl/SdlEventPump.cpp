@@ -108,7 +108,9 @@ void SdlEventPump::Pump()
         return;
     }
     _framesSincePump = 0;
-    while (SDL_PollEvent(&event) != 0)
+    // One pump a frame: polling event by event would ask the display server again for each one.
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         Handle(event);
 }
 

@@ -348,10 +348,24 @@ Async::Task<> WatchTimeout(std::shared_ptr<CurlHttpClient::MainState> main, std:
 
 CurlHttpClient::CurlHttpClient() : CurlHttpClient(CompletionPoster::ToCurrentScheduler().Post) {}
 
-CurlHttpClient::CurlHttpClient(Poster poster) : _main(std::make_shared<MainState>())
+CurlHttpClient::CurlHttpClient(Poster poster)
+    : _poster(std::move(poster)), _main(std::make_shared<MainState>())
 {
-    _worker = std::make_shared<Worker>(std::move(poster), _main);
-    _main->Owner = _worker.get();
+}
+
+bool CurlHttpClient::StartWorker()
+{
+    if (_shutDown)
+    {
+        return false;
+    }
+    if (!_worker)
+    {
+        // libcurl and its worker start with the first request, so a game that sends nothing never loads them.
+        _worker = std::make_shared<Worker>(_poster, _main);
+        _main->Owner = _worker.get();
+    }
+    return true;
 }
 
 CurlHttpClient::~CurlHttpClient()
@@ -361,6 +375,7 @@ CurlHttpClient::~CurlHttpClient()
 
 void CurlHttpClient::Shutdown()
 {
+    _shutDown = true;
     if (!_worker)
     {
         return;
@@ -396,7 +411,7 @@ std::optional<std::string> CurlHttpClient::Proxy() const
 
 HttpRequestHandle CurlHttpClient::Send(HttpRequest request, Callback onComplete)
 {
-    if (!_worker)
+    if (!StartWorker())
     {
         return {};
     }

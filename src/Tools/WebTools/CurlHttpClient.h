@@ -1,6 +1,7 @@
-// IHttpClient over libcurl: one worker thread runs every transfer; outcomes reach the main thread through
-// the frame scheduler's post queue (or the poster given), where the callbacks run. No response cache is
-// kept, no redirect is followed, and only the headers of the request are sent beside the ones HTTP needs.
+// IHttpClient over libcurl: one worker thread, started with the first request, runs every transfer; outcomes
+// reach the main thread through the frame scheduler's post queue (or the poster given), where the callbacks
+// run. No response cache is kept, no redirect is followed, and only the headers of the request are sent
+// beside the ones HTTP needs.
 //
 // Shutdown (late dispose, or the destructor) aborts every transfer and timeout, joins the worker, and
 // calls no callback afterwards; a request sent after it never ends. The client must be shut down before
@@ -48,6 +49,11 @@ class CurlHttpClient final : public IHttpClient, public Di::ILateDisposable
     struct MainState;
 
   private:
+    // False once shut down.
+    bool StartWorker();
+
+    Poster _poster;
+    bool _shutDown = false;
     std::shared_ptr<Worker> _worker;
     std::shared_ptr<MainState> _main;
 };

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "ThirdParty/WebTools/Lz4Envelope.h"
 #include "Tools/WebTools/HttpTestSupport.h"
+#include "support/LoadedLibraries.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -187,6 +188,18 @@ TEST_F(HttpProxyTest, AFailingServerIsRetriedAtTheBackOffWaitsUntilTheLastAttemp
     EXPECT_EQ(Log->CountContaining("new attempt=1 for requestId=1 after timeout=3"), 1u);
     EXPECT_EQ(Log->CountContaining("new attempt=6 for requestId=1 after timeout=180"), 1u);
     EXPECT_EQ(Log->CountContaining("Request error Status Code: 500"), 1u);
+}
+
+// Each test case runs in a process of its own, so this one sees libcurl as the game's start does.
+TEST_F(HttpProxyTest, LibcurlIsLoadedWithTheFirstRequestNotWithTheClient)
+{
+    EXPECT_FALSE(TestSupport::IsLibraryLoaded("libcurl")) << "a game that sends nothing never loads it";
+    Outcome<std::string> get;
+    Capture(Json->GetAsync<std::string>(Url("status"), std::nullopt), &get).Forget();
+    Deliver();
+    ASSERT_TRUE(get.Ended);
+    EXPECT_EQ(get.Error, "");
+    EXPECT_TRUE(TestSupport::IsLibraryLoaded("libcurl"));
 }
 
 TEST(HttpProxyWaitsTest, TheBackOffGrowsByThreeToItsCap)

@@ -70,6 +70,8 @@ class E2eHost
     {
         return _drawn ? _drawn->Input() : _backend;
     }
+    // The clock that the backend's waits move on while the host runs (GameHost::Run).
+    Engine::Core::ManualClock& Clock() noexcept { return _clock; }
     // The table's sprites; the host's card skin is made from their card group.
     const App::Scene::TableAtlases& Atlases() const noexcept { return _atlases; }
     // The current frame's pixels (a drawn host only).

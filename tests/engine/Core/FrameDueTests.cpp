@@ -78,8 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt},
         DueCase{"AConditionWait", [](World&) { Async::WaitUntil([] { return false; }).Forget(); },
                 Loop::ConditionWaitInterval},
-        DueCase{"AnInputWait", [](World&) { Async::WaitUntilInput([] { return false; }).Forget(); },
-                std::nullopt},
+        DueCase{"AConditionOnlyInputEnds",
+                [](World&) { Async::WaitUntilInput([] { return false; }).Forget(); }, std::nullopt},
+        DueCase{"AConditionOnlyInputEndsBesideAnotherCondition",
+                [](World&)
+                {
+                    Async::WaitUntilInput([] { return false; }).Forget();
+                    Async::WaitWhile([] { return true; }).Forget();
+                },
+                Loop::ConditionWaitInterval},
         DueCase{"AConditionWaitAndANearerDelay",
                 [](World&)
                 {
@@ -183,6 +190,25 @@ TEST(LoopRun, WorkPostedWhileItSleepsRunsInTheNextFrame)
 
     EXPECT_THAT(world.FrameTimes, ElementsAre(0.0, 4.0));
     EXPECT_THAT(ranAt, ElementsAre(4.0));
+}
+
+TEST(LoopRun, AWaitThatOnlyInputEndsSleepsUntilTheInputAndEndsInItsFrame)
+{
+    RunWorld world;
+    bool pressed = false;
+    std::optional<double> endedAt;
+    world.Backend.ArriveAt(7.5, [&] { pressed = true; });
+    auto wait = [](bool* pressed, std::optional<double>* endedAt, ManualClock* clock) -> Async::Task<>
+    {
+        co_await Async::WaitUntilInput([pressed] { return *pressed; });
+        *endedAt = clock->NowSeconds();
+    };
+    wait(&pressed, &endedAt, &world.Clock).Forget();
+
+    world.Frames.Run(world.Backend);
+
+    EXPECT_THAT(world.FrameTimes, ElementsAre(0.0, 7.5)) << "no frame ran to test it while nothing came";
+    EXPECT_EQ(endedAt, 7.5);
 }
 
 TEST(LoopRun, InputThatComesSoonAfterAFrameWaitsForTheFrameRate)

@@ -144,15 +144,15 @@ void Transfer(const MailAccount& account, const MailMessage& message, SmtpMailSe
 }
 } // namespace
 
-SmtpMailSender::SmtpMailSender(Timeouts timeouts) : _timeouts(timeouts)
-{
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+SmtpMailSender::SmtpMailSender(Timeouts timeouts) : _timeouts(timeouts) {}
 
 SmtpMailSender::~SmtpMailSender()
 {
     _worker.reset();
-    curl_global_cleanup();
+    if (_libcurlStarted)
+    {
+        curl_global_cleanup();
+    }
 }
 
 Async::Task<> SmtpMailSender::Send(MailMessage message)
@@ -162,9 +162,18 @@ Async::Task<> SmtpMailSender::Send(MailMessage message)
     {
         _worker = std::make_unique<Async::BackgroundWorker>();
     }
-    Async::Task<> transfer =
-        _worker->Run([account, message = std::move(message), timeouts = _timeouts](std::stop_token stop)
-                     { Transfer(account, message, timeouts, std::move(stop)); });
+    Async::Task<> transfer = _worker->Run(
+        [account, message = std::move(message), timeouts = _timeouts,
+         started = &_libcurlStarted](std::stop_token stop)
+        {
+            // Loading libcurl takes a while: on the worker, at the first mail, never at the game's start.
+            if (!*started)
+            {
+                curl_global_init(CURL_GLOBAL_DEFAULT);
+                *started = true;
+            }
+            Transfer(account, message, timeouts, std::move(stop));
+        });
     co_await std::move(transfer);
 }
 } // namespace Vantrel::Core::DevTools::Mail

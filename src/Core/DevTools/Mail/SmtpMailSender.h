@@ -43,5 +43,7 @@ class SmtpMailSender final : public IMailSender
     Timeouts _timeouts;
     // Started with the first mail.
     std::unique_ptr<Async::BackgroundWorker> _worker;
+    // libcurl was started (on the worker, before its first mail); read after the worker has ended.
+    bool _libcurlStarted = false;
 };
 } // namespace Vantrel::Core::DevTools::Mail
