@@ -296,14 +296,14 @@ TEST_F(MatchCycle, AtRestTheTableSleepsUntilTheBackKeyWhichAsksInItsFirstFrame)
 
     app->Host().Run([&] { return app->Clock().NowSeconds() < start + 60.0; });
 
-    // At rest only the reporting buffer's check and the hint button's idle pass (every 5 quiet
-    // seconds) run a frame now and then; a back key polled four times a second would run a hundred
-    // and twenty before it is pressed.
+    // At rest only the reporting buffer's check, the answers of its failing sends and the hint
+    // button's idle pass (every 5 quiet seconds) run a frame now and then; a back key polled four
+    // times a second would run a hundred and twenty before it is pressed.
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(frames[0], start);
     const auto back = std::find(frames.begin(), frames.end(), start + 30.0);
     ASSERT_NE(back, frames.end()) << "the back key brings a frame of its own";
-    EXPECT_LE(back - frames.begin(), 12) << "the waiting back key runs no frames at rest";
+    EXPECT_LE(back - frames.begin(), 30) << "the waiting back key runs no frames at rest";
     EXPECT_EQ(askedAt, start + 30.0);
     EXPECT_FALSE(app->Host().Application().IsQuitRequested());
 }
