@@ -19,7 +19,9 @@
 #include "engine/Events/Physics2DRaycaster.h"
 #include "engine/Graph/EventBus.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace App::Scene
 {
@@ -34,6 +36,9 @@ template <typename T> std::shared_ptr<T> Borrowed(T& object)
 
 struct GameScene::State
 {
+    Engine::Scene::Scene* HostScene = nullptr;
+    // The roots that were there before this scene was built (the host's cameras and event system).
+    std::vector<Engine::Scene::GameObject*> HostRoots;
     Engine::Rendering::SpriteAtlas UiAtlas;
     Lifetime::Subscription Layers;
     Lifetime::Subscription ScreenWatch;
@@ -47,6 +52,8 @@ struct GameScene::State
 GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileSprites)
     : _state(std::make_unique<State>())
 {
+    _state->HostScene = &host.Scene();
+    _state->HostRoots.assign(host.Scene().Roots().begin(), host.Scene().Roots().end());
     _state->Layers = DefineTableLayers(host.Scene().Layers(), host.SortingLayers());
     _state->UiAtlas = UiKit::LoadAtlas(host, UiKit::AtlasPath);
     _state->PreviousEventSystem = Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(&host.Events());
@@ -125,6 +132,24 @@ GameScene::GameScene(GameHost& host, const Engine::Rendering::SpriteAtlas& pileS
 
 GameScene::~GameScene()
 {
+    // What this scene built goes first, while the event systems it set and the interface atlas are
+    // still there. The game object goes before the screens, so that a match flow waiting on a popup
+    // finds the game ended when the popup's end resumes it, and goes no further.
+    Engine::Scene::Scene& scene = *_state->HostScene;
+    if (_game != nullptr)
+    {
+        scene.Destroy(_game->GetGameObject());
+        scene.FlushDestroyed();
+    }
+    const std::vector<Engine::Scene::GameObject*> roots(scene.Roots().begin(), scene.Roots().end());
+    for (Engine::Scene::GameObject* root : roots)
+    {
+        if (std::find(_state->HostRoots.begin(), _state->HostRoots.end(), root) == _state->HostRoots.end())
+        {
+            scene.Destroy(*root);
+        }
+    }
+    scene.FlushDestroyed();
     Vantrel::Game::Utils::UIBlockerUtility::SetEventSystem(_state->PreviousEventSystem);
     Vantrel::Game::Utils::UILayer::UILayerUtility::SetEventSystem(_state->PreviousRaiseEventSystem);
 }

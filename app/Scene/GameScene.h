@@ -20,8 +20,9 @@
 // every component is injected before any is created; the game object starts the first match at
 // the next frame. The windowed game, the headless runner and the end-to-end tests build it alike.
 //
-// The scene objects belong to the host's scene and the scene container to its root: both go when
-// the host shuts down, and the scene must not be used after that.
+// The scene objects belong to the host's scene and the scene container to its root. The objects
+// this scene built are destroyed with it (the host must outlive it); the container goes when the
+// host shuts down.
 
 namespace Vantrel::Game
 {

@@ -20,6 +20,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
 #include "runtime/Async/Task.h"
+#include "runtime/Async/UnobservedErrors.h"
 #include "support/TableDriver.h"
 
 #include <algorithm>
@@ -252,6 +253,28 @@ TEST_F(Popups, ATutorialClosedFromOutsideLeavesTheMatchToBePlayedAndStoresNothin
     EXPECT_TRUE(popup.GetComponents<Game::Utils::UILayer::DynamicUILayer>().empty());
     ASSERT_TRUE(table->PlayHint(false)) << "the game screen came and the input is bound";
     EXPECT_FALSE(Storage().Get(std::string(StorageConstants::FirstLaunchTutorial), false));
+}
+
+TEST_F(Popups, QuittingWhileTheTutorialIsOpenEndsEveryFlowWithoutAnError)
+{
+    Launch("easy_0");
+    table->WaitUntilShown(Ui().Tutorial.Popup->GetGameObject());
+    std::vector<std::string> errors;
+    Async::UnobservedErrorHandler previous = Async::SetUnobservedErrorHandler(
+        [&errors](std::exception_ptr error)
+        {
+            try
+            {
+                std::rethrow_exception(error);
+            }
+            catch (const std::exception& e)
+            {
+                errors.emplace_back(e.what());
+            }
+        });
+    table.reset();
+    Async::SetUnobservedErrorHandler(std::move(previous));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(Popups, AFirstScorableWinShowsTheResultWithNewRecordsAndStoresThem)
