@@ -19,16 +19,9 @@
 
 namespace Vantrel::Game::DI
 {
-void AnimationsInstaller::InstallBindings()
+void AnimationsInstaller::BindCardAnimations(Di::DiContainer& container)
 {
     using namespace CardAnimations;
-    Di::DiContainer& container = Container();
-    container.Bind<StartAnimations::IDistributionAnimation>()
-        .To<StartAnimations::FlyInOpenStartAnimation>()
-        .AsCached();
-    container.Bind<StartAnimations::IDistributionAnimationProvider>()
-        .To<StartAnimations::DistributionAnimationProvider>()
-        .AsSingle();
     container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
     container.Bind<IPileCardAnimation>()
         .To<StockPileCardAnimation>()
@@ -50,6 +43,18 @@ void AnimationsInstaller::InstallBindings()
         .To<FoundationPileCardAnimation>()
         .AsCached()
         .WhenInjectedInto<Piles::FoundationPileView>();
+}
+
+void AnimationsInstaller::InstallBindings()
+{
+    Di::DiContainer& container = Container();
+    container.Bind<StartAnimations::IDistributionAnimation>()
+        .To<StartAnimations::FlyInOpenStartAnimation>()
+        .AsCached();
+    container.Bind<StartAnimations::IDistributionAnimationProvider>()
+        .To<StartAnimations::DistributionAnimationProvider>()
+        .AsSingle();
+    BindCardAnimations(container);
     // The scene owns the win animations; the container only refers to them.
     for (StartAnimations::IWinAnimation* animation : _scene.WinAnimations)
     {

@@ -27,6 +27,10 @@ class AnimationsInstaller final : public Core::DI::Installer<AnimationsInstaller
 
     explicit AnimationsInstaller(SceneObjects scene) : _scene(std::move(scene)) {}
 
+    // The wrong-tap shake and the card animation of each pile kind, for a container that holds a
+    // table without the deal and win animations (tests that draw the table alone).
+    static void BindCardAnimations(Di::DiContainer& container);
+
   protected:
     void InstallBindings() override;
 

@@ -1,11 +1,6 @@
-#include "Game/CardAnimations/CardShakeAnimation.h"
-#include "Game/CardAnimations/DeskPileCardAnimation.h"
-#include "Game/CardAnimations/FoundationPileCardAnimation.h"
-#include "Game/CardAnimations/SelectionPileCardAnimation.h"
-#include "Game/CardAnimations/StockPileCardAnimation.h"
-#include "Game/CardAnimations/WastePileCardAnimation.h"
 #include "Game/Cards/CardPool.h"
 #include "Game/Constants/CardConstants.h"
+#include "Game/DI/AnimationsInstaller.h"
 #include "Game/Layout/LayoutProvider.h"
 #include "Game/Layout/RawLayout.h"
 #include "Game/Piles/DeskPileView.h"
@@ -177,30 +172,9 @@ class TableScreenshot
 
     void Bind(Di::DiContainer& container)
     {
-        using namespace CardAnimations;
         container.Bind<VFX::Score::IScoreAnimation, VFX::Foundation::IFoundationAnimation>().FromInstance(
             TestSupport::Borrow(_effects));
-        container.Bind<ICardShakeAnimation>().To<CardShakeAnimation>().AsCached();
-        container.Bind<IPileCardAnimation>()
-            .To<StockPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::StockPileView>();
-        container.Bind<IPileCardAnimation>()
-            .To<WastePileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::WastePileView>();
-        container.Bind<IPileCardAnimation>()
-            .To<SelectionPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::SelectionPile>();
-        container.Bind<IPileCardAnimation>()
-            .To<DeskPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::DeskPileView>();
-        container.Bind<IPileCardAnimation>()
-            .To<FoundationPileCardAnimation>()
-            .AsCached()
-            .WhenInjectedInto<Piles::FoundationPileView>();
+        DI::AnimationsInstaller::BindCardAnimations(container);
     }
 
     Engine::Backends::Sdl::SdlBackend _backend;
