@@ -1,20 +1,17 @@
 #include "Core/DevTools/Mail/MimeText.h"
 #include "Core/DevTools/Overlay/IBugReportHandler.h"
 #include "Core/DevTools/Overlay/IConsoleService.h"
-#include "Core/Logger/BaseTarget.h"
 #include "Core/Logger/ILogTarget.h"
 #include "Modules/Storage/IStorageModule.h"
 #include "support/E2eHost.h"
+#include "support/SentinelSupport.h"
 #include "support/SmtpPeer.h"
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,36 +25,6 @@ using Core::DevTools::Overlay::SubmitResult;
 
 constexpr const char* SentinelAddress = "sentinel.account@tavik.test";
 constexpr const char* SentinelPassword = "Sentinel-Secret-7431";
-
-class EveryLine final : public Core::Logger::BaseTarget
-{
-  public:
-    EveryLine() : BaseTarget(Core::Logger::LogLevel::Trace) {}
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard lock(_mutex);
-        return _lines;
-    }
-
-  protected:
-    void DoWrite(const Core::Logger::LogMessage& log) override
-    {
-        std::lock_guard lock(_mutex);
-        _lines.push_back(log.ToString());
-    }
-
-  private:
-    mutable std::mutex _mutex;
-    std::vector<std::string> _lines;
-};
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Every form of the account that must never show: the address, the password, and how AUTH PLAIN and
 // AUTH LOGIN carry them.
@@ -153,7 +120,7 @@ TEST(BugReportSentinelTests, TheAccountNeverShowsInALogLineAFileAConsoleEntryOrA
     {
         if (file.is_regular_file())
         {
-            seen.emplace_back(file.path().string(), ReadText(file.path()));
+            seen.emplace_back(file.path().string(), FileText(file.path()));
         }
     }
     ASSERT_GT(lines->Lines().size(), 5u) << "the runs were logged";

@@ -1,5 +1,4 @@
 #include "BuildSettings.h"
-#include "Core/Logger/BaseTarget.h"
 #include "Game/Constants/BI.h"
 #include "Modules/Reporting/Module/IReportingModule.h"
 #include "Modules/Reporting/Service/ReportingServerAddresses.h"
@@ -9,48 +8,16 @@
 #include "support/E2eHost.h"
 #include "support/PostCounter.h"
 #include "support/ReportingServer.h"
+#include "support/SentinelSupport.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <sstream>
 
 namespace Vantrel::Tests::E2e
 {
 namespace
 {
 using Game::Constants::BI;
-
-class EveryLine final : public Core::Logger::BaseTarget
-{
-  public:
-    EveryLine() : BaseTarget(Core::Logger::LogLevel::Trace) {}
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard lock(_mutex);
-        return _lines;
-    }
-
-  protected:
-    void DoWrite(const Core::Logger::LogMessage& log) override
-    {
-        std::lock_guard lock(_mutex);
-        _lines.push_back(log.ToString());
-    }
-
-  private:
-    mutable std::mutex _mutex;
-    std::vector<std::string> _lines;
-};
-
-std::string FileText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string FromHex(const std::string& hex)
 {
